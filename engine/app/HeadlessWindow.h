@@ -1,0 +1,34 @@
+#pragma once
+// A window with no platform behind it: it keeps a size and lets the
+// display list render into whatever renderer is installed (the recording
+// one in tests).
+#include "app/WindowBackend.h"
+
+class HeadlessWindow final : public WindowBackend {
+ public:
+  explicit HeadlessWindow(const WindowAttributes& attributes)
+      : width_(attributes.width), height_(attributes.height), title_(attributes.title),
+        fullscreen_(attributes.fullscreen) {}
+
+  bool pumpEvents(Stage&) override { return true; }
+  void beginFrame(Stage&) override {}
+  void endFrame(Stage&) override {}
+  bool headless() const override { return true; }
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+  void resize(int w, int h) override {
+    width_ = w;
+    height_ = h;
+  }
+  std::string title() const override { return title_; }
+  void setTitle(const std::string& t) override { title_ = t; }
+  bool fullscreen() const override { return fullscreen_; }
+  void setFullscreen(bool f) override { fullscreen_ = f; }
+  void alert(const std::string&, const std::string&) override {}
+
+ private:
+  int width_;
+  int height_;
+  std::string title_;
+  bool fullscreen_;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// The window's stage: its size in window pixels, the frame-rate cap of the
+// application loop, and the raw events that input devices listen to.
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/DisplayObject.h"
+
+struct KeyEvent {
+  int keyCode = -1;   // the framework's key code
+  int sdlKey = 0;     // the platform key symbol
+  bool repeat = false;
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+};
+
+struct MouseEvent {
+  double x = 0;  // window pixels
+  double y = 0;
+  int button = 0;  // 0 left, 1 middle, 2 right
+  int wheel = 0;
+};
+
+class Stage : public DisplayObject {
+ public:
+  Stage(int width, int height);
+
+  int stageWidth;
+  int stageHeight;
+
+  // The loop's frame-rate cap; may be set from any thread.
+  double frameRate() const { return frameRate_.load(); }
+  void setFrameRate(double fps);
+
+  template <typename Event>
+  using Listeners = std::vector<std::function<void(const Event&)>>;
+  Listeners<KeyEvent> keyDown;
+  Listeners<KeyEvent> keyUp;
+  Listeners<std::string> textInput;
+  Listeners<MouseEvent> mouseDown;
+  Listeners<MouseEvent> mouseUp;
+  Listeners<MouseEvent> mouseMove;
+  Listeners<MouseEvent> mouseWheel;
+  std::vector<std::function<void()>> resized;
+  std::vector<std::function<void(bool focused)>> focusChanged;
+
+  MouseEvent lastMouse;
+
+  void dispatchKeyDown(const KeyEvent& e);
+  void dispatchKeyUp(const KeyEvent& e);
+  void dispatchText(const std::string& text);
+  void dispatchMouseDown(const MouseEvent& e);
+  void dispatchMouseUp(const MouseEvent& e);
+  void dispatchMouseMove(const MouseEvent& e);
+  void dispatchMouseWheel(const MouseEvent& e);
+  void dispatchResize(int width, int height);
+  void dispatchFocus(bool focused);
+
+ private:
+  std::atomic<double> frameRate_{60.0};
+};

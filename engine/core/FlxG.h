@@ -1,0 +1,83 @@
+#pragma once
+// The framework's facade: the game's global facilities as static members
+// (FlxG::keys, FlxG::sound, FlxG::cameras, FlxG::save, FlxG::random, ...)
+// and the screen switch.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/FlxState.h"
+#include "display/FlxBitmapFrontEnd.h"
+#include "display/FlxCameraFrontEnd.h"
+#include "input/FlxGamepadManager.h"
+#include "input/FlxInputDeviceManager.h"
+#include "input/FlxKeyboard.h"
+#include "input/FlxMouse.h"
+#include "save/FlxSave.h"
+#include "sound/FlxSoundFrontEnd.h"
+#include "tween/FlxTimerManager.h"
+#include "tween/FlxTweenManager.h"
+#include "util/FlxPoint.h"
+#include "util/FlxRandom.h"
+
+class FlxGame;
+class Stage;
+
+class FlxG {
+ public:
+  static FlxGame* game;
+  // The current screen.
+  static FlxStatePtr state;
+
+  // The game area in game pixels.
+  static int width;
+  static int height;
+  static int initialWidth;
+  static int initialHeight;
+  static double initialZoom;
+
+  // Seconds covered by the current step.
+  static double elapsed;
+  static double timeScale;
+  static double maxElapsed;
+  static bool fixedTimestep;
+  static bool autoPause;
+  static FlxRect worldBounds;
+
+  static FlxKeyboard keys;
+  static FlxMouse mouse;
+  static FlxGamepadManager gamepads;
+  static FlxInputDeviceManager inputs;
+  static FlxSoundFrontEnd sound;
+  static FlxCameraFrontEnd cameras;
+  static FlxCameraPtr camera;
+  static FlxBitmapFrontEnd bitmap;
+  static FlxSave save;
+  static FlxRandom random;
+  static FlxTimerManager timers;
+  static FlxTweenManager tweens;
+
+  // Called just before the old screen is destroyed at a switch, after the
+  // timers and tweens were cleared.
+  static std::vector<std::function<void()>> preStateSwitch;
+
+  static int updateFramerate();
+  static void setUpdateFramerate(int fps);
+  static int drawFramerate();
+  static void setDrawFramerate(int fps);
+
+  // Requests a switch to `next` at the start of the next step; the rest of
+  // this frame still belongs to the current screen. Safe from any thread.
+  static void switchState(FlxStatePtr next);
+  static void resetState();
+  static void resetGame();
+
+  // Runs `task` on the main thread at the start of the next frame.
+  static void runOnMain(std::function<void()> task);
+
+  static Stage* stage();
+
+  // Resets every facility to its start-of-game state.
+  static void reset();
+};

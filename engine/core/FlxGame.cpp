@@ -1,0 +1,203 @@
+#include "core/FlxGame.h"
+
+#include <algorithm>
+
+#include "app/Stage.h"
+#include "core/FlxG.h"
+#include "core/Log.h"
+#include "display/FlxCamera.h"
+
+FlxGame::FlxGame(int gameWidth, int gameHeight, StateFactory initialState, double zoom,
+                 int updateFps, int drawFps, bool /*skipSplash: there is no splash*/,
+                 bool /*startFullscreen*/)
+    : updateFramerate(updateFps > 0 ? updateFps : 60),
+      drawFramerate(drawFps > 0 ? drawFps : 60),
+      initialState_(std::move(initialState)) {
+  FlxG::game = this;
+  FlxG::width = gameWidth;
+  FlxG::height = gameHeight;
+  FlxG::initialWidth = gameWidth;
+  FlxG::initialHeight = gameHeight;
+  FlxG::initialZoom = zoom;
+  FlxCamera::defaultZoom = zoom;
+}
+
+FlxGame::~FlxGame() {
+  if (FlxG::state) {
+    auto st = FlxG::state;
+    FlxG::state = nullptr;
+    st->destroy();
+  }
+  if (FlxG::game == this) FlxG::game = nullptr;
+}
+
+void FlxGame::onAddedToStage() {
+  if (started_) return;
+  started_ = true;
+  Stage* s = stage();
+  if (FlxG::width <= 0) FlxG::width = s->stageWidth;
+  if (FlxG::height <= 0) FlxG::height = s->stageHeight;
+  s->setFrameRate(drawFramerate);
+
+  FlxG::inputs.registerBuiltIn(&FlxG::keys);
+  FlxG::inputs.registerBuiltIn(&FlxG::mouse);
+  FlxG::inputs.registerBuiltIn(&FlxG::gamepads);
+  s->keyDown.push_back([](const KeyEvent& e) { FlxG::keys.onKeyDown(e.keyCode); });
+  s->keyUp.push_back([](const KeyEvent& e) { FlxG::keys.onKeyUp(e.keyCode); });
+  s->focusChanged.push_back([this](bool f) { setFocus(f); });
+  s->resized.push_back([s] {
+    if (FlxG::state) FlxG::state->onResize(s->stageWidth, s->stageHeight);
+  });
+
+  FlxG::reset();
+  // The first screen is created and built at once.
+  {
+    std::lock_guard lock(requestMutex_);
+    requested_ = initialState_ ? initialState_() : std::make_shared<FlxState>();
+  }
+  switchToRequested();
+}
+
+void FlxGame::requestState(FlxStatePtr next) {
+  std::lock_guard lock(requestMutex_);
+  if (FlxG::state && !FlxG::state->switchTo(next)) return;
+  requested_ = std::move(next);
+}
+
+void FlxGame::requestResetState() {
+  std::lock_guard lock(requestMutex_);
+  resetStateRequested_ = true;
+}
+
+void FlxGame::requestResetGame() {
+  std::lock_guard lock(requestMutex_);
+  resetGameRequested_ = true;
+}
+
+FlxStatePtr FlxGame::requestedState() const {
+  std::lock_guard lock(requestMutex_);
+  return requested_;
+}
+
+void FlxGame::setFocus(bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  if (focused) {
+    if (Stage* s = stage()) s->setFrameRate(drawFramerate);
+    if (FlxG::autoPause) {
+      FlxG::sound.resume();
+      FlxG::inputs.onFocus();
+    }
+    if (FlxG::state) FlxG::state->onFocus();
+  } else {
+    if (FlxG::autoPause) {
+      if (Stage* s = stage()) s->setFrameRate(10);
+      FlxG::sound.pause();
+      FlxG::inputs.onFocusLost();
+    }
+    if (FlxG::state) FlxG::state->onFocusLost();
+  }
+}
+
+void FlxGame::enterFrame(double elapsedMS) {
+  ++frameCount_;
+  totalMS_ += elapsedMS;
+  elapsedMS_ = elapsedMS;
+  if (!focused_ && FlxG::autoPause) return;
+
+  if (FlxG::fixedTimestep) {
+    double stepMS = 1000.0 / updateFramerate;
+    double cap = std::max(2000.0 / drawFramerate - 1, stepMS);
+    accumulator_ = std::min(accumulator_ + elapsedMS, cap);
+    while (accumulator_ >= stepMS) {
+      step();
+      accumulator_ -= stepMS;
+    }
+  } else {
+    step();
+  }
+  DisplayObject::enterFrame(elapsedMS);
+}
+
+void FlxGame::render() {
+  if (FlxG::state && FlxG::state->visible && FlxG::state->exists && (focused_ || !FlxG::autoPause))
+    draw();
+  DisplayObject::render();
+}
+
+void FlxGame::updateElapsed() {
+  if (FlxG::fixedTimestep) {
+    FlxG::elapsed = FlxG::timeScale / updateFramerate;
+  } else {
+    FlxG::elapsed =
+        std::min(FlxG::timeScale * elapsedMS_ / 1000.0, FlxG::maxElapsed * FlxG::timeScale);
+  }
+}
+
+void FlxGame::step() {
+  bool resetGame = false;
+  bool resetState = false;
+  {
+    std::lock_guard lock(requestMutex_);
+    std::swap(resetGame, resetGameRequested_);
+    std::swap(resetState, resetStateRequested_);
+  }
+  if (resetGame) {
+    FlxG::reset();
+    std::lock_guard lock(requestMutex_);
+    requested_ = initialState_ ? initialState_() : std::make_shared<FlxState>();
+  } else if (resetState && FlxG::state) {
+    if (auto fresh = FlxG::state->newInstance()) {
+      std::lock_guard lock(requestMutex_);
+      requested_ = fresh;
+    } else {
+      trace("this screen cannot be restarted");
+    }
+  }
+
+  auto state = FlxG::state;
+  if (!state || !state->active || !state->exists) return;
+  if (requestedState()) switchToRequested();
+
+  updateElapsed();
+  FlxG::inputs.update();
+  FlxG::sound.update(FlxG::elapsed);
+  FlxG::timers.update(FlxG::elapsed);
+  FlxG::tweens.update(FlxG::elapsed);
+  if (auto current = FlxG::state) current->tryUpdate(FlxG::elapsed);
+  FlxG::cameras.update(FlxG::elapsed);
+}
+
+void FlxGame::switchToRequested() {
+  FlxStatePtr next;
+  {
+    std::lock_guard lock(requestMutex_);
+    next = std::move(requested_);
+    requested_ = nullptr;
+  }
+  if (!next) return;
+
+  FlxG::cameras.reset();
+  if (FlxG::inputs.resetOnStateSwitch) FlxG::inputs.reset();
+  FlxG::sound.onStateSwitch();
+  FlxG::timers.clear();
+  FlxG::tweens.clear();
+  auto listeners = FlxG::preStateSwitch;
+  for (auto& fn : listeners)
+    if (fn) fn();
+
+  if (auto old = FlxG::state) {
+    FlxG::state = nullptr;
+    old->destroy();
+  }
+  FlxG::bitmap.clearUnused();
+
+  FlxG::state = next;
+  next->create();
+}
+
+void FlxGame::draw() {
+  FlxG::cameras.beginDraw();
+  if (auto st = FlxG::state) st->draw();
+  FlxG::cameras.endDraw();
+}

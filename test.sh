@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds everything and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)"
+# Window tests open a real OpenGL window on a virtual display.
+xvfb-run -a -s "-screen 0 1280x720x24" \
+  ctest --test-dir build --output-on-failure -j"$(nproc)"
