@@ -1,0 +1,139 @@
+#include "Conductor.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <sstream>
+
+#include "core/FlxG.h"
+#include "core/Log.h"
+
+double Conductor::bpm = 100;
+double Conductor::crochet = (60 / Conductor::bpm) * 1000;
+double Conductor::stepCrochet = Conductor::crochet / 4;
+double Conductor::songPosition = 0;
+double Conductor::lastSongPos = 0;
+double Conductor::offset = 0;
+int Conductor::safeFrames = 10;
+double Conductor::safeZoneOffset = std::floor((Conductor::safeFrames / 60.0) * 1000);
+double Conductor::timeScale = Conductor::safeZoneOffset / 166;
+std::vector<BpmChangeEntry> Conductor::bpmChangeMap;
+
+namespace {
+
+constexpr int kDefaultSafeFrames = 10;
+
+// A section field read as the chart reader does: absent or of another type
+// counts as false / 0.
+bool readBool(const nlohmann::ordered_json& obj, const char* key) {
+  if (!obj.is_object()) return false;
+  auto it = obj.find(key);
+  return it != obj.end() && it->is_boolean() && it->get<bool>();
+}
+
+int readInt(const nlohmann::ordered_json& obj, const char* key) {
+  if (!obj.is_object()) return 0;
+  auto it = obj.find(key);
+  if (it == obj.end() || !it->is_number()) return 0;
+  double v = it->get<double>();
+  if (!std::isfinite(v) || v >= 2147483648.0 || v <= -2147483649.0) return 0;
+  return static_cast<int>(v);
+}
+
+// The tempo a chart or section names, or NaN when it names none.
+double readTempo(const nlohmann::ordered_json& obj) {
+  if (!obj.is_object()) return std::numeric_limits<double>::quiet_NaN();
+  auto it = obj.find("bpm");
+  if (it == obj.end() || !it->is_number()) return std::numeric_limits<double>::quiet_NaN();
+  return it->get<double>();
+}
+
+std::string numberText(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  return buf;
+}
+
+}  // namespace
+
+bool Conductor::usableBpm(double value) {
+  return std::isfinite(value) && value > 0;
+}
+
+void Conductor::changeBPM(double newBpm) {
+  if (!usableBpm(newBpm)) {
+    trace("ignoring unusable bpm ", numberText(newBpm));
+    return;
+  }
+  bpm = newBpm;
+  crochet = (60 / bpm) * 1000;
+  stepCrochet = crochet / 4;
+}
+
+void Conductor::recalculateTimings() {
+  const auto& data = FlxG::save.data;
+  int frames = 0;
+  if (data.is_object()) {
+    auto it = data.find("frames");
+    if (it != data.end() && it->is_number()) {
+      double v = it->get<double>();
+      if (std::isfinite(v) && v < 2147483648.0) frames = static_cast<int>(v);
+    }
+  }
+  // No window at all would judge every hit a miss.
+  if (frames < 1) frames = kDefaultSafeFrames;
+  safeFrames = frames;
+  safeZoneOffset = std::floor((safeFrames / 60.0) * 1000);
+  timeScale = safeZoneOffset / 166;
+}
+
+void Conductor::mapBPMChanges(const nlohmann::ordered_json& song) {
+  std::vector<BpmChangeEntry> map;
+
+  double running = readTempo(song);
+  if (!usableBpm(running)) {
+    trace("chart has no usable bpm, mapping at ", numberText(bpm));
+    running = bpm;
+  }
+  int steps = 0;
+  double position = 0;
+
+  const nlohmann::ordered_json* notes = nullptr;
+  if (song.is_object()) {
+    auto it = song.find("notes");
+    if (it != song.end() && it->is_array()) notes = &*it;
+  }
+  if (!notes) trace("chart has no sections");
+
+  const std::size_t count = notes ? notes->size() : 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto& section = (*notes)[i];
+    if (readBool(section, "changeBPM")) {
+      double tempo = readTempo(section);
+      if (!usableBpm(tempo)) {
+        trace("section ", i, " changes to an unusable bpm; keeping ", numberText(running));
+      } else if (tempo != running) {
+        running = tempo;
+        map.push_back({steps, position, running});
+      }
+    }
+    int length = readInt(section, "lengthInSteps");
+    steps += length;
+    position += ((60 / running) * 1000 / 4) * length;
+  }
+
+  bpmChangeMap = std::move(map);
+  trace("new BPM map BUDDY ", mapText(bpmChangeMap));
+}
+
+std::string Conductor::mapText(const std::vector<BpmChangeEntry>& map) {
+  std::ostringstream out;
+  out << '[';
+  for (std::size_t i = 0; i < map.size(); ++i) {
+    if (i) out << ',';
+    out << "{stepTime: " << map[i].stepTime << ", songTime: " << numberText(map[i].songTime)
+        << ", bpm: " << numberText(map[i].bpm) << '}';
+  }
+  out << ']';
+  return out.str();
+}
