@@ -5,6 +5,7 @@
 #include <limits>
 #include <sstream>
 
+#include "Song.h"
 #include "core/FlxG.h"
 #include "core/Log.h"
 
@@ -22,31 +23,6 @@ std::vector<BpmChangeEntry> Conductor::bpmChangeMap;
 namespace {
 
 constexpr int kDefaultSafeFrames = 10;
-
-// A section field read as the chart reader does: absent or of another type
-// counts as false / 0.
-bool readBool(const nlohmann::ordered_json& obj, const char* key) {
-  if (!obj.is_object()) return false;
-  auto it = obj.find(key);
-  return it != obj.end() && it->is_boolean() && it->get<bool>();
-}
-
-int readInt(const nlohmann::ordered_json& obj, const char* key) {
-  if (!obj.is_object()) return 0;
-  auto it = obj.find(key);
-  if (it == obj.end() || !it->is_number()) return 0;
-  double v = it->get<double>();
-  if (!std::isfinite(v) || v >= 2147483648.0 || v <= -2147483649.0) return 0;
-  return static_cast<int>(v);
-}
-
-// The tempo a chart or section names, or NaN when it names none.
-double readTempo(const nlohmann::ordered_json& obj) {
-  if (!obj.is_object()) return std::numeric_limits<double>::quiet_NaN();
-  auto it = obj.find("bpm");
-  if (it == obj.end() || !it->is_number()) return std::numeric_limits<double>::quiet_NaN();
-  return it->get<double>();
-}
 
 std::string numberText(double v) {
   char buf[32];
@@ -87,10 +63,10 @@ void Conductor::recalculateTimings() {
   timeScale = safeZoneOffset / 166;
 }
 
-void Conductor::mapBPMChanges(const nlohmann::ordered_json& song) {
+void Conductor::mapBPMChanges(const Song& song) {
   std::vector<BpmChangeEntry> map;
 
-  double running = readTempo(song);
+  double running = song.bpm();
   if (!usableBpm(running)) {
     trace("chart has no usable bpm, mapping at ", numberText(bpm));
     running = bpm;
@@ -98,18 +74,11 @@ void Conductor::mapBPMChanges(const nlohmann::ordered_json& song) {
   int steps = 0;
   double position = 0;
 
-  const nlohmann::ordered_json* notes = nullptr;
-  if (song.is_object()) {
-    auto it = song.find("notes");
-    if (it != song.end() && it->is_array()) notes = &*it;
-  }
-  if (!notes) trace("chart has no sections");
-
-  const std::size_t count = notes ? notes->size() : 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto& section = (*notes)[i];
-    if (readBool(section, "changeBPM")) {
-      double tempo = readTempo(section);
+  const std::vector<Section> sections = song.notes();
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    const Section& section = sections[i];
+    if (section.changeBPM()) {
+      double tempo = section.bpm();
       if (!usableBpm(tempo)) {
         trace("section ", i, " changes to an unusable bpm; keeping ", numberText(running));
       } else if (tempo != running) {
@@ -117,7 +86,7 @@ void Conductor::mapBPMChanges(const nlohmann::ordered_json& song) {
         map.push_back({steps, position, running});
       }
     }
-    int length = readInt(section, "lengthInSteps");
+    int length = section.lengthInSteps();
     steps += length;
     position += ((60 / running) * 1000 / 4) * length;
   }

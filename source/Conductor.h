@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "BpmChangeEntry.h"
+
+class Song;
 
 class Conductor {
  public:
@@ -36,7 +36,7 @@ class Conductor {
   // The hit window from the save key "frames".
   static void recalculateTimings();
   // Replaces the tempo map with the tempo changes of a chart.
-  static void mapBPMChanges(const nlohmann::ordered_json& song);
+  static void mapBPMChanges(const Song& song);
 
   // True for a tempo that gives finite, positive beat lengths.
   static bool usableBpm(double value);

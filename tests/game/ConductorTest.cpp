@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Conductor.h"
+#include "Song.h"
 #include "core/FlxG.h"
 #include "core/Log.h"
 
@@ -124,8 +125,8 @@ TEST_F(ConductorTest, HitWindowFollowsSavedFrames) {
 
 TEST_F(ConductorTest, TempoMapOfSectionChanges) {
   TraceCapture log;
-  Conductor::mapBPMChanges(chart(
-      100, {section(16), section(16, 150, true), section(16, 150, true), section(16, 120, true)}));
+  Conductor::mapBPMChanges(Song(chart(
+      100, {section(16), section(16, 150, true), section(16, 150, true), section(16, 120, true)})));
   EXPECT_EQ(Conductor::bpmChangeMap,
             (std::vector<BpmChangeEntry>{{16, 2400, 150}, {48, 5600, 120}}));
   ASSERT_EQ(log.lines.size(), 1u);
@@ -165,7 +166,7 @@ TEST_F(ConductorTest, TempoMapEdgeCases) {
   };
   for (const auto& c : cases) {
     Conductor::bpmChangeMap = {{1, 1, 1}};
-    Conductor::mapBPMChanges(c.chart);
+    Conductor::mapBPMChanges(Song(c.chart));
     EXPECT_EQ(Conductor::bpmChangeMap, c.map) << c.name;
     for (const auto& e : Conductor::bpmChangeMap) EXPECT_TRUE(std::isfinite(e.songTime)) << c.name;
   }
@@ -175,7 +176,7 @@ TEST_F(ConductorTest, UnusableSectionTempoIsReported) {
   TraceCapture log;
   Json bad = chart(100, {section(16, std::nullopt, true)});
   bad["notes"][0]["bpm"] = "fast";
-  Conductor::mapBPMChanges(bad);
+  Conductor::mapBPMChanges(Song(bad));
   EXPECT_TRUE(Conductor::bpmChangeMap.empty());
   EXPECT_TRUE(log.any("unusable bpm"));
 }
@@ -184,15 +185,15 @@ TEST_F(ConductorTest, ChartWithoutTempoIsMappedAtTheCurrentTempo) {
   Conductor::changeBPM(150);
   Json c = chart(0, {section(16), section(16, 120, true)});
   c.erase("bpm");
-  Conductor::mapBPMChanges(c);
+  Conductor::mapBPMChanges(Song(c));
   EXPECT_EQ(Conductor::bpmChangeMap, (std::vector<BpmChangeEntry>{{16, 1600, 120}}));
 }
 
 TEST_F(ConductorTest, RemappingReplacesTheMapAndLeavesTheTempo) {
   Conductor::changeBPM(130);
-  Conductor::mapBPMChanges(chart(100, {section(16), section(16, 150, true)}));
+  Conductor::mapBPMChanges(Song(chart(100, {section(16), section(16, 150, true)})));
   auto held = Conductor::bpmChangeMap;
-  Conductor::mapBPMChanges(chart(100, {section(4), section(16, 200, true)}));
+  Conductor::mapBPMChanges(Song(chart(100, {section(4), section(16, 200, true)})));
   EXPECT_EQ(held, (std::vector<BpmChangeEntry>{{16, 2400, 150}}));
   EXPECT_EQ(Conductor::bpmChangeMap, (std::vector<BpmChangeEntry>{{4, 600, 200}}));
   EXPECT_EQ(Conductor::bpm, 130);
