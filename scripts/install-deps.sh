@@ -5,14 +5,14 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config git clang-format clang
-  libsdl2-dev libgl-dev libfreetype-dev
+  libsdl2-dev libgl-dev libepoxy-dev libfreetype-dev
   nlohmann-json3-dev libpugixml-dev libstb-dev
   libogg-dev libvorbis-dev
   libluajit-5.1-dev
   libvlc-dev vlc-plugin-base vlc-plugin-video-output
   libpcre2-dev libmbedtls-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri mesa-utils
+  xvfb xauth libgl1-mesa-dri libegl-mesa0 mesa-utils
   ffmpeg
   fonts-dejavu-core fonts-liberation2 fonts-freefont-otf
 )

@@ -1,18 +1,23 @@
 #pragma once
-// A window with no platform behind it: it keeps a size and lets the
-// display list render into whatever renderer is installed (the recording
-// one in tests).
+// A window with no platform behind it: it keeps a size and installs the
+// recording renderer, which keeps each frame's draw list for tests.
 #include "app/WindowBackend.h"
+#include "render/RecordingRenderer.h"
 
 class HeadlessWindow final : public WindowBackend {
  public:
   explicit HeadlessWindow(const WindowAttributes& attributes)
       : width_(attributes.width), height_(attributes.height), title_(attributes.title),
-        fullscreen_(attributes.fullscreen) {}
+        fullscreen_(attributes.fullscreen) {
+    vexa::render::setCurrentRenderer(&renderer_);
+  }
+  ~HeadlessWindow() override {
+    if (vexa::render::currentRenderer() == &renderer_) vexa::render::setCurrentRenderer(nullptr);
+  }
 
   bool pumpEvents(Stage&) override { return true; }
-  void beginFrame(Stage&) override {}
-  void endFrame(Stage&) override {}
+  void beginFrame(Stage&) override { renderer_.beginFrame(width_, height_); }
+  void endFrame(Stage&) override { renderer_.endFrame(); }
   bool headless() const override { return true; }
   int width() const override { return width_; }
   int height() const override { return height_; }
@@ -26,9 +31,12 @@ class HeadlessWindow final : public WindowBackend {
   void setFullscreen(bool f) override { fullscreen_ = f; }
   void alert(const std::string&, const std::string&) override {}
 
+  vexa::render::RecordingRenderer& renderer() { return renderer_; }
+
  private:
   int width_;
   int height_;
   std::string title_;
   bool fullscreen_;
+  vexa::render::RecordingRenderer renderer_;
 };

@@ -15,7 +15,7 @@ void FlxSubState::draw() {
   // The overlay's own background goes over whatever the parent drew.
   if ((bgColor_ >> 24) != 0) {
     for (const auto& cam : getCameras())
-      if (cam) cam->fill(bgColor_);
+      if (cam) cam->fill(bgColor_ & 0xFFFFFF, true, (bgColor_ >> 24) / 255.0);
   }
   FlxState::draw();
 }

@@ -1,8 +1,45 @@
 #pragma once
-// FlxG::bitmap: the graphics cache (filled in by the graphics layer).
+// FlxG::bitmap: the graphics cache. Images are decoded once per key and
+// shared; the cache may be used from any thread (decoding happens outside
+// the lock, the GPU upload later on the main thread). At every screen switch
+// the graphics that are neither persistent nor in use are dropped.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <variant>
+
+#include "display/FlxGraphic.h"
+
+// What the loaders accept as an image: an asset id (or file path), a cached
+// graphic or a bitmap.
+using FlxGraphicAsset = std::variant<std::string, FlxGraphicPtr, BitmapDataPtr>;
+
 class FlxBitmapFrontEnd {
  public:
+  // The graphic for an asset; null (and a logged error) when it is missing.
+  // `unique` makes a private copy under a fresh key.
+  FlxGraphicPtr add(const FlxGraphicAsset& asset, bool unique = false, const std::string& key = {});
+  // A solid w x h graphic, shared under "<w>x<h>:<color as signed int>".
+  FlxGraphicPtr create(int width, int height, std::uint32_t color, bool unique = false,
+                       const std::string& key = {});
+  FlxGraphicPtr get(const std::string& key) const;
+  bool checkCache(const std::string& key) const { return get(key) != nullptr; }
+  void addGraphic(const FlxGraphicPtr& graphic);
+  void removeByKey(const std::string& key);
+  size_t count() const;
+
   // Drops cached graphics that are neither persistent nor in use.
-  void clearUnused() {}
-  void reset() {}
+  void clearUnused();
+  // Drops everything.
+  void reset();
+
+ private:
+  FlxGraphicPtr insert(const std::string& key, BitmapDataPtr bitmap);
+  std::string uniqueKey(const std::string& base);
+
+  mutable std::mutex mutex_;
+  std::unordered_map<std::string, FlxGraphicPtr> cache_;
+  unsigned long long counter_ = 0;
 };

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "app/ScaleMode.h"
+#include "app/Stage.h"
 #include "core/FlxG.h"
+#include "render/Renderer.h"
 
 FlxCameraPtr FlxCameraFrontEnd::add(FlxCameraPtr camera, bool defaultDrawTarget) {
+  if (!camera) return camera;
   if (std::find(list.begin(), list.end(), camera) != list.end()) return camera;
   camera->ID = static_cast<int>(list.size());
   list.push_back(camera);
@@ -31,21 +35,37 @@ void FlxCameraFrontEnd::setDefaultDrawTarget(const FlxCameraPtr& camera, bool va
 }
 
 void FlxCameraFrontEnd::reset(FlxCameraPtr newCamera) {
-  unsigned int bg = FlxG::camera ? FlxG::camera->bgColor : 0xFF000000;
-  for (auto& c : list) c->destroy();
+  std::uint32_t bg = getBgColor();
+  auto old = std::move(list);
   list.clear();
   FlxCamera::defaultCameras.clear();
+  for (auto& c : old) c->destroy();
   if (!newCamera) newCamera = std::make_shared<FlxCamera>(0, 0, FlxG::width, FlxG::height);
   newCamera->bgColor = bg;
   FlxG::camera = add(newCamera);
 }
 
-unsigned int FlxCameraFrontEnd::getBgColor() const {
+std::uint32_t FlxCameraFrontEnd::getBgColor() const {
   return FlxG::camera ? FlxG::camera->bgColor : 0xFF000000;
 }
 
-void FlxCameraFrontEnd::setBgColor(unsigned int color) {
+void FlxCameraFrontEnd::setBgColor(std::uint32_t color) {
   for (auto& c : list) c->bgColor = color;
+}
+
+void FlxCameraFrontEnd::flash(std::uint32_t color, double duration,
+                              std::function<void()> onComplete, bool force) {
+  for (auto& c : list) c->flash(color, duration, onComplete, force);
+}
+
+void FlxCameraFrontEnd::fade(std::uint32_t color, double duration, bool fadeIn,
+                             std::function<void()> onComplete, bool force) {
+  for (auto& c : list) c->fade(color, duration, fadeIn, onComplete, force);
+}
+
+void FlxCameraFrontEnd::shake(double intensity, double duration, std::function<void()> onComplete,
+                              bool force) {
+  for (auto& c : list) c->shake(intensity, duration, onComplete, force);
 }
 
 void FlxCameraFrontEnd::update(double elapsed) {
@@ -55,5 +75,27 @@ void FlxCameraFrontEnd::update(double elapsed) {
   }
 }
 
-void FlxCameraFrontEnd::beginDraw() {}
-void FlxCameraFrontEnd::endDraw() {}
+void FlxCameraFrontEnd::beginDraw() {
+  for (auto& c : list)
+    if (c && c->exists && c->visible) c->clearDrawStack();
+}
+
+void FlxCameraFrontEnd::endDraw() {
+  auto* renderer = vexa::render::currentRenderer();
+  ScaleModeResult scale;
+  if (Stage* s = FlxG::stage())
+    scale = ratioScaleMode(s->stageWidth, s->stageHeight, FlxG::width, FlxG::height,
+                           FlxG::initialZoom);
+  for (size_t i = 0; i < list.size(); ++i) {
+    auto c = list[i];
+    if (!c || !c->exists || !c->visible) continue;
+    c->drawFX();
+    if (!renderer) continue;
+    auto frame = c->frameDescription();
+    frame.scaleX = scale.scaleX;
+    frame.scaleY = scale.scaleY;
+    frame.offsetX = scale.offsetX;
+    frame.offsetY = scale.offsetY;
+    renderer->drawCamera(frame, c->batch());
+  }
+}

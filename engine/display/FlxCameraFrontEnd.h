@@ -1,5 +1,10 @@
 #pragma once
-// FlxG::cameras: the list of cameras and the default draw targets.
+// FlxG::cameras: the list of cameras (later ones draw on top) and the
+// default draw targets. Around the screen's draw it clears every visible
+// camera to its background colour and, afterwards, adds each camera's flash
+// and fade and hands its quads to the renderer.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,12 +20,18 @@ class FlxCameraFrontEnd {
   // Drops every camera and makes a fresh one of the game size the only one.
   void reset(FlxCameraPtr newCamera = nullptr);
 
-  unsigned int getBgColor() const;
-  void setBgColor(unsigned int color);
+  std::uint32_t getBgColor() const;
+  void setBgColor(std::uint32_t color);
+
+  // The effects on every camera.
+  void flash(std::uint32_t color = 0xFFFFFFFF, double duration = 1,
+             std::function<void()> onComplete = nullptr, bool force = false);
+  void fade(std::uint32_t color = 0xFF000000, double duration = 1, bool fadeIn = false,
+            std::function<void()> onComplete = nullptr, bool force = false);
+  void shake(double intensity = 0.05, double duration = 0.5,
+             std::function<void()> onComplete = nullptr, bool force = true);
 
   void update(double elapsed);
-  // Around the screen's draw: clear each camera, then flush them in order
-  // with their flash and fade on top.
   void beginDraw();
   void endDraw();
 };

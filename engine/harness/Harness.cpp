@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/Fatal.h"
+#include "app/HeadlessWindow.h"
 #include "core/MainThread.h"
 
 namespace {
@@ -80,3 +81,9 @@ void Harness::tap(int keyCode) {
   step();
   release(keyCode);
 }
+
+vexa::render::RecordingRenderer& Harness::renderer() const {
+  return static_cast<HeadlessWindow&>(app_->window()).renderer();
+}
+
+const vexa::render::RecordedFrame& Harness::lastFrame() const { return renderer().lastFrame(); }

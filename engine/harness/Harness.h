@@ -16,6 +16,7 @@
 #include "core/Clock.h"
 #include "core/FlxG.h"
 #include "core/FlxGame.h"
+#include "render/RecordingRenderer.h"
 
 class Harness {
  public:
@@ -66,6 +67,10 @@ class Harness {
     if (!s) throw std::runtime_error("the current screen is not of the asked type");
     return *s;
   }
+
+  // What the cameras drew in the last frame (the headless renderer keeps it).
+  const vexa::render::RecordedFrame& lastFrame() const;
+  vexa::render::RecordingRenderer& renderer() const;
 
   Application& app() { return *app_; }
   FlxGame& game() { return *game_; }

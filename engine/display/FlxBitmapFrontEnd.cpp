@@ -1,0 +1,95 @@
+#include "display/FlxBitmapFrontEnd.h"
+
+#include "core/Log.h"
+
+FlxGraphicPtr FlxBitmapFrontEnd::get(const std::string& key) const {
+  std::lock_guard lock(mutex_);
+  auto it = cache_.find(key);
+  return it == cache_.end() ? nullptr : it->second;
+}
+
+size_t FlxBitmapFrontEnd::count() const {
+  std::lock_guard lock(mutex_);
+  return cache_.size();
+}
+
+std::string FlxBitmapFrontEnd::uniqueKey(const std::string& base) {
+  std::lock_guard lock(mutex_);
+  std::string key;
+  do {
+    key = base + "_" + std::to_string(counter_++);
+  } while (cache_.count(key));
+  return key;
+}
+
+FlxGraphicPtr FlxBitmapFrontEnd::insert(const std::string& key, BitmapDataPtr bitmap) {
+  std::lock_guard lock(mutex_);
+  auto [it, added] = cache_.try_emplace(key, nullptr);
+  // Another thread may have made the same graphic meanwhile: keep the first.
+  if (added) it->second = std::make_shared<FlxGraphic>(key, std::move(bitmap), FlxGraphic::defaultPersist);
+  return it->second;
+}
+
+FlxGraphicPtr FlxBitmapFrontEnd::add(const FlxGraphicAsset& asset, bool unique,
+                                     const std::string& key) {
+  if (const auto* graphic = std::get_if<FlxGraphicPtr>(&asset)) {
+    if (!*graphic || !unique) return *graphic;
+    auto copy = std::make_shared<BitmapData>((*graphic)->width(), (*graphic)->height(), true, 0);
+    copy->draw(*(*graphic)->bitmap());
+    return insert(uniqueKey((*graphic)->key()), copy);
+  }
+  if (const auto* bitmap = std::get_if<BitmapDataPtr>(&asset)) {
+    if (!*bitmap) return nullptr;
+    std::string k = key.empty() ? uniqueKey("bitmap") : (unique ? uniqueKey(key) : key);
+    if (auto cached = get(k)) return cached;
+    return insert(k, *bitmap);
+  }
+  const std::string& id = std::get<std::string>(asset);
+  std::string k = key.empty() ? id : key;
+  if (!unique) {
+    if (auto cached = get(k)) return cached;
+  }
+  auto bitmap = BitmapData::fromAsset(id);
+  if (!bitmap) {
+    trace("There is no BitmapData asset with an ID of \"", id, "\"");
+    return nullptr;
+  }
+  return insert(unique ? uniqueKey(k) : k, bitmap);
+}
+
+FlxGraphicPtr FlxBitmapFrontEnd::create(int width, int height, std::uint32_t color, bool unique,
+                                        const std::string& key) {
+  std::string k = key.empty() ? std::to_string(width) + "x" + std::to_string(height) + ":" +
+                                    std::to_string(static_cast<std::int32_t>(color))
+                              : key;
+  if (unique) k = uniqueKey(k);
+  if (auto cached = get(k)) return cached;
+  return insert(k, std::make_shared<BitmapData>(width, height, true, color, k));
+}
+
+void FlxBitmapFrontEnd::addGraphic(const FlxGraphicPtr& graphic) {
+  if (!graphic) return;
+  std::lock_guard lock(mutex_);
+  cache_[graphic->key()] = graphic;
+}
+
+void FlxBitmapFrontEnd::removeByKey(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  cache_.erase(key);
+}
+
+void FlxBitmapFrontEnd::clearUnused() {
+  std::lock_guard lock(mutex_);
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    const auto& g = it->second;
+    if (!g->persist && g->destroyOnNoUse && g.use_count() == 1)
+      it = cache_.erase(it);
+    else
+      ++it;
+  }
+}
+
+void FlxBitmapFrontEnd::reset() {
+  std::lock_guard lock(mutex_);
+  cache_.clear();
+}

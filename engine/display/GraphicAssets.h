@@ -1,0 +1,14 @@
+#pragma once
+// Where the display classes get image, atlas and font bytes from: the asset
+// libraries by id ("shared:assets/shared/images/x.png"), falling back to a
+// plain file path.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vexa {
+
+std::optional<std::vector<unsigned char>> readAssetBytes(const std::string& id);
+std::optional<std::string> readAssetText(const std::string& id);
+
+}  // namespace vexa

@@ -1,0 +1,26 @@
+#pragma once
+// Decoding and encoding of image files (PNG, JPEG, ... through stb). Safe on
+// any thread: the result is plain memory, uploaded later by the renderer.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "render/Texture.h"
+
+namespace vexa::render {
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<Rgba> pixels;  // premultiplied
+};
+
+// Empty when the bytes are not an image stb can read.
+std::optional<Image> decodeImage(const std::vector<unsigned char>& bytes);
+std::optional<Image> loadImageFile(const std::filesystem::path& path);
+// Writes premultiplied pixels as a straight-alpha PNG.
+bool savePng(const std::filesystem::path& path, const Image& image);
+
+}  // namespace vexa::render

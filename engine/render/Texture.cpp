@@ -1,0 +1,68 @@
+#include "render/Texture.h"
+
+#include <algorithm>
+
+#include "render/Renderer.h"
+
+namespace vexa::render {
+
+Rgba premultiply(std::uint32_t argb) {
+  std::uint32_t a = argb >> 24;
+  std::uint32_t r = (argb >> 16) & 0xFF;
+  std::uint32_t g = (argb >> 8) & 0xFF;
+  std::uint32_t b = argb & 0xFF;
+  if (a != 255) {
+    r = (r * a + 127) / 255;
+    g = (g * a + 127) / 255;
+    b = (b * a + 127) / 255;
+  }
+  return r | (g << 8) | (b << 16) | (a << 24);
+}
+
+std::uint32_t unpremultiply(Rgba p) {
+  std::uint32_t r = p & 0xFF;
+  std::uint32_t g = (p >> 8) & 0xFF;
+  std::uint32_t b = (p >> 16) & 0xFF;
+  std::uint32_t a = p >> 24;
+  if (a == 0) return 0;
+  if (a != 255) {
+    r = std::min<std::uint32_t>(255, (r * 255 + a / 2) / a);
+    g = std::min<std::uint32_t>(255, (g * 255 + a / 2) / a);
+    b = std::min<std::uint32_t>(255, (b * 255 + a / 2) / a);
+  }
+  return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+Texture::Texture(int width, int height, std::vector<Rgba> pixels, std::string key)
+    : width_(width), height_(height), pixels_(std::move(pixels)), key_(std::move(key)) {
+  pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+}
+
+Texture::Texture(GpuOnly, int width, int height, std::string key)
+    : width_(width), height_(height), key_(std::move(key)) {
+  dirty_.store(false);
+}
+
+Texture::~Texture() {
+  if (gpu_.id != 0) releaseGpuTexture(gpu_.owner, gpu_.id);
+}
+
+void Texture::reset(int width, int height, std::vector<Rgba> pixels) {
+  std::lock_guard lock(pixelMutex_);
+  width_ = width;
+  height_ = height;
+  pixels_ = std::move(pixels);
+  pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+  markDirty();
+}
+
+const std::shared_ptr<Texture>& Texture::white() {
+  static const std::shared_ptr<Texture> tex = [] {
+    auto t = std::make_shared<Texture>(1, 1, std::vector<Rgba>{0xFFFFFFFFu}, "__white");
+    t->keepPixels = true;
+    return t;
+  }();
+  return tex;
+}
+
+}  // namespace vexa::render

@@ -1,0 +1,72 @@
+#pragma once
+// A picture the renderer can draw from: premultiplied RGBA8 pixels kept on
+// the CPU until the main thread uploads them at first use. Textures may be
+// made and filled on any thread; only the renderer touches the GPU copy.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace vexa::render {
+
+// One pixel in memory order R, G, B, A (premultiplied).
+using Rgba = std::uint32_t;
+
+// 0xAARRGGBB (straight alpha) to a premultiplied pixel and back.
+Rgba premultiply(std::uint32_t argb);
+std::uint32_t unpremultiply(Rgba pixel);
+
+class Texture {
+ public:
+  Texture(int width, int height, std::vector<Rgba> pixels, std::string key = {});
+  // A texture that lives only on the GPU (a render target).
+  struct GpuOnly {};
+  Texture(GpuOnly, int width, int height, std::string key);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::string& key() const { return key_; }
+
+  // CPU pixels; callers that change them must call markDirty() afterwards.
+  // Empty once the renderer uploaded a texture that need not keep them.
+  std::vector<Rgba>& pixels() { return pixels_; }
+  const std::vector<Rgba>& pixels() const { return pixels_; }
+  std::mutex& pixelMutex() const { return pixelMutex_; }
+  void markDirty() { dirty_.store(true); }
+  bool dirty() const { return dirty_.load(); }
+  // Pixel buffers that are edited after upload (bitmaps, texts) keep theirs.
+  bool keepPixels = false;
+  // Replaces size and pixels at once (a text grown by its new content).
+  void reset(int width, int height, std::vector<Rgba> pixels);
+
+  // The renderer's handle; owner identifies the renderer that made it.
+  struct Gpu {
+    unsigned id = 0;
+    unsigned owner = 0;
+    int width = 0;
+    int height = 0;
+  };
+  Gpu& gpu() { return gpu_; }
+  void clearDirty() { dirty_.store(false); }
+
+  // A shared 1x1 opaque white texture for solid fills.
+  static const std::shared_ptr<Texture>& white();
+
+ private:
+  int width_;
+  int height_;
+  std::vector<Rgba> pixels_;
+  std::string key_;
+  std::atomic<bool> dirty_{true};
+  mutable std::mutex pixelMutex_;
+  Gpu gpu_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace vexa::render

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "GraphicsTestSupport.h"
+#include "display/FlxAtlasFrames.h"
+#include "display/FlxSprite.h"
+
+using graphics_test::onlyQuad;
+using graphics_test::Scene;
+
+namespace {
+
+const char* kSparrow = R"(<?xml version="1.0" encoding="utf-8"?>
+<TextureAtlas imagePath="atlas.png">
+  <SubTexture name="idle0000" x="10" y="20" width="30" height="40" frameX="-5" frameY="-6" frameWidth="50" frameHeight="60"/>
+  <SubTexture name="rot0000" x="50" y="0" width="20" height="10" rotated="true"/>
+  <SubTexture name="idle0000" x="0" y="0" width="1" height="1"/>
+  <SubTexture name="edge" x="120" y="120" width="20" height="20"/>
+</TextureAtlas>)";
+
+struct AtlasFixture : ::testing::Test {
+  Scene scene;
+  testing_support::TempDir dir;
+  std::string image = graphics_test::writeSolidPng(dir / "atlas.png", 128, 128);
+};
+
+TEST_F(AtlasFixture, SparrowTrimmedRotatedDuplicateAndClampedFrames) {
+  auto atlas = FlxAtlasFrames::fromSparrow(image, kSparrow);
+  ASSERT_TRUE(atlas);
+  ASSERT_EQ(atlas->numFrames(), 3);  // the duplicate name is dropped
+  const FlxFrame* idle = atlas->getByName("idle0000");
+  ASSERT_TRUE(idle);
+  EXPECT_EQ(idle->frame, FlxRect(10, 20, 30, 40));
+  EXPECT_EQ(idle->sourceSize, FlxPoint(50, 60));
+  EXPECT_EQ(idle->offset, FlxPoint(5, 6));
+  const FlxFrame* rot = atlas->getByName("rot0000");
+  EXPECT_EQ(rot->angle, FlxFrameAngle::ANGLE_NEG_90);
+  EXPECT_EQ(rot->sourceSize, FlxPoint(10, 20));
+  EXPECT_EQ(atlas->getByName("edge")->frame, FlxRect(120, 120, 8, 8));
+}
+
+TEST_F(AtlasFixture, TrimmedFrameDrawsInsideItsSourceBox) {
+  auto sprite = std::make_shared<FlxSprite>(100, 100);
+  sprite->setFrames(FlxAtlasFrames::fromSparrow(image, kSparrow));
+  EXPECT_EQ(sprite->frameWidth, 50);
+  EXPECT_EQ(sprite->width, 50);
+  scene.state().add(sprite);
+  auto q = onlyQuad(scene.frame(), image);
+  EXPECT_DOUBLE_EQ(q.left(), 105);
+  EXPECT_DOUBLE_EQ(q.top(), 106);
+  EXPECT_DOUBLE_EQ(q.right(), 135);
+  EXPECT_DOUBLE_EQ(q.bottom(), 146);
+  EXPECT_EQ(FlxRect(q.srcX, q.srcY, q.srcWidth, q.srcHeight), FlxRect(10, 20, 30, 40));
+  // Flipped, the trim mirrors inside the 50 x 60 box.
+  sprite->flipX = true;
+  q = onlyQuad(scene.frame(), image);
+  EXPECT_DOUBLE_EQ(q.left(), 100 + 50 - 35);
+}
+
+TEST_F(AtlasFixture, RotatedFrameIsTurnedBack) {
+  auto sprite = std::make_shared<FlxSprite>();
+  sprite->setFrames(FlxAtlasFrames::fromSparrow(image, kSparrow));
+  sprite->animation.setFrameName("rot0000");
+  scene.state().add(sprite);
+  auto q = onlyQuad(scene.frame(), image);
+  EXPECT_DOUBLE_EQ(q.width(), 10);
+  EXPECT_DOUBLE_EQ(q.height(), 20);
+  // Region point (u, v) shows at (v, regionWidth - u): the region's
+  // top-right corner (70, 0) is the frame's top-left.
+  for (int k = 0; k < 4; ++k) {
+    if (q.cornerX[k] == q.left() && q.cornerY[k] == q.top()) {
+      EXPECT_DOUBLE_EQ(q.cornerU[k], 70);
+      EXPECT_DOUBLE_EQ(q.cornerV[k], 0);
+    }
+    if (q.cornerX[k] == q.right() && q.cornerY[k] == q.bottom()) {
+      EXPECT_DOUBLE_EQ(q.cornerU[k], 50);
+      EXPECT_DOUBLE_EQ(q.cornerV[k], 10);
+    }
+  }
+}
+
+TEST_F(AtlasFixture, SecondParseOfTheSameImageReturnsTheFirst) {
+  auto first = FlxAtlasFrames::fromSparrow(image, kSparrow);
+  auto second = FlxAtlasFrames::fromSparrow(
+      image, R"(<TextureAtlas><SubTexture name="other" x="0" y="0" width="4" height="4"/></TextureAtlas>)");
+  EXPECT_EQ(first, second);
+  EXPECT_FALSE(second->getByName("other"));
+}
+
+TEST_F(AtlasFixture, DescriptionFromAFile) {
+  graphics_test::writeText(dir / "atlas.xml", kSparrow);
+  auto atlas = FlxAtlasFrames::fromSparrow(image, (dir / "atlas.xml").string());
+  ASSERT_TRUE(atlas);
+  EXPECT_EQ(atlas->numFrames(), 3);
+}
+
+TEST_F(AtlasFixture, BrokenDescriptionsGiveNoAtlasAndNoCrash) {
+  const char* broken[] = {
+      "<TextureAtlas><SubTexture name=\"a\" x=\"0\"",  // truncated
+      R"(<TextureAtlas><SubTexture name="a" x="0" y="0" width="4" height="4" frameX="1"/></TextureAtlas>)",
+      R"(<TextureAtlas><SubTexture name="a" x="zero" y="0" width="4" height="4"/></TextureAtlas>)",
+  };
+  for (const char* xml : broken) {
+    FlxG::bitmap.reset();
+    EXPECT_FALSE(FlxAtlasFrames::fromSparrow(image, xml)) << xml;
+  }
+  EXPECT_FALSE(FlxAtlasFrames::fromSparrow(std::string("missing.png"), kSparrow));
+  FlxSprite s;
+  s.setFrames(nullptr);
+  EXPECT_EQ(s.numFrames(), 0);
+}
+
+TEST_F(AtlasFixture, SpriteSheetPacker) {
+  auto atlas = FlxAtlasFrames::fromSpriteSheetPacker(image, "idle_0 = 0 0 10 12\n\nup_0 = 10 0 5 6\n");
+  ASSERT_TRUE(atlas);
+  ASSERT_EQ(atlas->numFrames(), 2);
+  EXPECT_EQ(atlas->frames[1].name, "up_0");
+  EXPECT_EQ(atlas->frames[1].frame, FlxRect(10, 0, 5, 6));
+  FlxG::bitmap.reset();
+  EXPECT_FALSE(FlxAtlasFrames::fromSpriteSheetPacker(image, "bad = 1 2 three 4\n"));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "GraphicsTestSupport.h"
+#include "app/Application.h"
+#include "app/SdlGlWindow.h"
+#include "core/FlxGame.h"
+#include "display/FlxAtlasFrames.h"
+#include "display/FlxSprite.h"
+
+namespace {
+
+// A real window and GL context: under Xvfb when a display is there,
+// otherwise SDL's offscreen driver.
+struct GLScene {
+  std::unique_ptr<Application> app;
+  std::shared_ptr<FlxGame> game;
+  SdlGlWindow* window = nullptr;
+
+  GLScene(int w, int h, std::function<void(FlxState&)> build) {
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    app = std::make_unique<Application>(false);
+    WindowAttributes a;
+    a.width = w;
+    a.height = h;
+    a.title = "graphics test";
+    app->createWindow(a);
+    window = dynamic_cast<SdlGlWindow*>(&app->window());
+    struct Built : FlxState {
+      std::function<void(FlxState&)> fn;
+      void create() override { fn(*this); }
+    };
+    game = std::make_shared<FlxGame>(w, h, [build] {
+      auto s = std::make_shared<Built>();
+      s->fn = build;
+      return s;
+    });
+    app->root()->addChild(game);
+    FlxG::fixedTimestep = false;
+  }
+  ~GLScene() {
+    app->root()->removeChild(game);
+    game.reset();
+    app.reset();
+  }
+  // Runs a frame and reads it back (0xAARRGGBB, top row first).
+  std::vector<std::uint32_t> frame(int& w, int& h) {
+    app->frame(1000.0 / 60);
+    auto px = window->renderer().readPixels(w, h);
+    std::vector<std::uint32_t> out(px.size());
+    for (size_t i = 0; i < px.size(); ++i) out[i] = vexa::render::unpremultiply(px[i] | 0xFF000000u);
+    return out;
+  }
+};
+
+std::uint32_t rgb(const std::vector<std::uint32_t>& px, int w, int x, int y) {
+  return px[static_cast<size_t>(y) * w + x] & 0xFFFFFF;
+}
+
+TEST(GLWindow, DrawsSolidSpritesAtlasFramesAndCameras) {
+  testing_support::TempDir dir;
+  // Left half blue, right half green; the atlas frame takes the green half.
+  auto image = graphics_test::writePng(dir / "atlas.png", 16, 8, [](int x, int) {
+    return x < 8 ? 0xFF0000FFu : 0xFF00FF00u;
+  });
+  GLScene scene(320, 180, [&](FlxState& s) {
+    auto red = std::make_shared<FlxSprite>(10, 10);
+    red->makeGraphic(40, 30, 0xFFFF0000);
+    s.add(red);
+    auto half = std::make_shared<FlxSprite>(50, 20, std::string());
+    half->makeGraphic(20, 20, 0x80FFFFFF);
+    s.add(half);
+    auto framed = std::make_shared<FlxSprite>(100, 100);
+    framed->setFrames(FlxAtlasFrames::fromSparrow(
+        image, R"(<TextureAtlas><SubTexture name="g" x="8" y="0" width="8" height="8"/></TextureAtlas>)"));
+    framed->scale.set(4, 4);
+    framed->updateHitbox();
+    s.add(framed);
+    auto hud = std::make_shared<FlxCamera>(200, 0, 100, 50);
+    hud->bgColor = 0xFF0000FF;
+    FlxG::cameras.add(hud, false);
+    FlxG::camera->bgColor = 0xFF202020;
+  });
+  int w = 0, h = 0;
+  auto px = scene.frame(w, h);
+  ASSERT_EQ(w, 320);
+  ASSERT_EQ(h, 180);
+  EXPECT_EQ(rgb(px, w, 5, 5), 0x202020u);    // background
+  EXPECT_EQ(rgb(px, w, 10, 10), 0xFF0000u);  // first pixel of the sprite
+  EXPECT_EQ(rgb(px, w, 49, 39), 0xFF0000u);  // last one
+  EXPECT_EQ(rgb(px, w, 50, 40), 0x202020u);
+  // Half-transparent white over the background.
+  std::uint32_t mixed = rgb(px, w, 55, 30);
+  EXPECT_NEAR(static_cast<int>(mixed & 0xFF), 0x20 + (0xFF - 0x20) / 2, 3);
+  // The atlas frame, scaled by 4 about its centre: 100..132.
+  EXPECT_EQ(rgb(px, w, 101, 101), 0x00FF00u);
+  EXPECT_EQ(rgb(px, w, 131, 131), 0x00FF00u);
+  EXPECT_EQ(rgb(px, w, 133, 120), 0x202020u);
+  // The second camera's picture sits at (200, 0).
+  EXPECT_EQ(rgb(px, w, 250, 25), 0x0000FFu);
+  EXPECT_EQ(rgb(px, w, 250, 60), 0x202020u);
+  EXPECT_LE(scene.window->renderer().stats().drawCalls, 5);
+}
+
+}  // namespace
