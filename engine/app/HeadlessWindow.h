@@ -7,7 +7,9 @@
 class HeadlessWindow final : public WindowBackend {
  public:
   explicit HeadlessWindow(const WindowAttributes& attributes)
-      : width_(attributes.width), height_(attributes.height), title_(attributes.title),
+      : width_(attributes.width),
+        height_(attributes.height),
+        title_(attributes.title),
         fullscreen_(attributes.fullscreen) {
     vexa::render::setCurrentRenderer(&renderer_);
   }

@@ -91,9 +91,13 @@ SdlGlWindow::~SdlGlWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool SdlGlWindow::pumpEvents(Stage& stage) { return pumpWindowEvents(stage); }
+bool SdlGlWindow::pumpEvents(Stage& stage) {
+  return pumpWindowEvents(stage);
+}
 
-void SdlGlWindow::drawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
+void SdlGlWindow::drawableSize(int& w, int& h) const {
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+}
 
 void SdlGlWindow::beginFrame(Stage&) {
   SDL_GL_MakeCurrent(window_, context_);
@@ -127,12 +131,21 @@ int SdlGlWindow::height() const {
   SDL_GetWindowSize(window_, nullptr, &h);
   return h;
 }
-void SdlGlWindow::setPosition(int x, int y) { SDL_SetWindowPosition(window_, x, y); }
-void SdlGlWindow::resize(int w, int h) { SDL_SetWindowSize(window_, w, h); }
-std::string SdlGlWindow::title() const { return SDL_GetWindowTitle(window_); }
-void SdlGlWindow::setTitle(const std::string& t) { SDL_SetWindowTitle(window_, t.c_str()); }
+void SdlGlWindow::setPosition(int x, int y) {
+  SDL_SetWindowPosition(window_, x, y);
+}
+void SdlGlWindow::resize(int w, int h) {
+  SDL_SetWindowSize(window_, w, h);
+}
+std::string SdlGlWindow::title() const {
+  return SDL_GetWindowTitle(window_);
+}
+void SdlGlWindow::setTitle(const std::string& t) {
+  SDL_SetWindowTitle(window_, t.c_str());
+}
 bool SdlGlWindow::fullscreen() const {
-  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) !=
+         0;
 }
 void SdlGlWindow::setFullscreen(bool on) {
   SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

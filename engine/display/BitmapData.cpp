@@ -160,8 +160,8 @@ void BitmapData::draw(const BitmapData& source, double scaleX, double scaleY, do
     std::lock_guard lock(texture_->pixelMutex());
     auto& px = texture_->pixels();
     if (px.empty()) return;
-    PixelRect r = clampRect(FlxRect(std::floor(dest.x), std::floor(dest.y), std::ceil(dest.width) + 1,
-                                    std::ceil(dest.height) + 1),
+    PixelRect r = clampRect(FlxRect(std::floor(dest.x), std::floor(dest.y),
+                                    std::ceil(dest.width) + 1, std::ceil(dest.height) + 1),
                             width(), height());
     for (int y = r.y0; y < r.y1; ++y) {
       double sy = (y + 0.5 - ty) / scaleY;
@@ -191,4 +191,6 @@ void BitmapData::draw(const BitmapData& source, double scaleX, double scaleY, do
   texture_->markDirty();
 }
 
-void BitmapData::dispose() { texture_->reset(0, 0, {}); }
+void BitmapData::dispose() {
+  texture_->reset(0, 0, {});
+}

@@ -6,7 +6,12 @@
 
 FlxAnimation::FlxAnimation(FlxAnimationController* parent, std::string n, std::vector<int> f,
                            double fps, bool loop, bool fx, bool fy)
-    : name(std::move(n)), frames(std::move(f)), looped(loop), flipX(fx), flipY(fy), parent_(parent) {
+    : name(std::move(n)),
+      frames(std::move(f)),
+      looped(loop),
+      flipX(fx),
+      flipY(fy),
+      parent_(parent) {
   setFrameRate(fps);
 }
 

@@ -27,7 +27,8 @@ void FlxAnimationController::add(const std::string& name, const std::vector<int>
   for (int f : frames)
     if (f >= 0 && f < n) kept.push_back(f);
   if (kept.empty()) return;
-  store(std::make_shared<FlxAnimation>(this, name, std::move(kept), frameRate, looped, flipX, flipY));
+  store(
+      std::make_shared<FlxAnimation>(this, name, std::move(kept), frameRate, looped, flipX, flipY));
 }
 
 std::optional<long long> FlxAnimationController::parseFrameNumber(const std::string& text) {
@@ -109,8 +110,8 @@ int FlxAnimationController::findByIndex(const std::string& prefix, int index,
 
 void FlxAnimationController::addByIndices(const std::string& name, const std::string& prefix,
                                           const std::vector<int>& indices,
-                                          const std::string& postfix, double frameRate,
-                                          bool looped, bool flipX, bool flipY) {
+                                          const std::string& postfix, double frameRate, bool looped,
+                                          bool flipX, bool flipY) {
   std::vector<int> frames;
   for (int index : indices) {
     int f = findByIndex(prefix, index, postfix);
@@ -215,7 +216,8 @@ void FlxAnimationController::setFrameIndex(int index) {
   index = ((index % n) + n) % n;
   frameIndex_ = index;
   sprite_.showFrame(index);
-  if (callback) callback(curAnim ? curAnim->name : std::string(), curAnim ? curAnim->getCurFrame() : 0, index);
+  if (callback)
+    callback(curAnim ? curAnim->name : std::string(), curAnim ? curAnim->getCurFrame() : 0, index);
 }
 
 std::string FlxAnimationController::getFrameName() const {

@@ -4,8 +4,8 @@
 // unknown name changes nothing.
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 

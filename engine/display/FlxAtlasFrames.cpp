@@ -118,7 +118,8 @@ void parsePacker(FlxAtlasFrames& atlas, const std::string& text) {
     size_t pos = 0;
     for (int k = 0; k < 4; ++k) {
       size_t next = numbers.find(' ', pos);
-      std::string part = numbers.substr(pos, next == std::string::npos ? std::string::npos : next - pos);
+      std::string part =
+          numbers.substr(pos, next == std::string::npos ? std::string::npos : next - pos);
       char* end = nullptr;
       long n = std::strtol(part.c_str(), &end, 10);
       if (part.empty() || end == part.c_str())

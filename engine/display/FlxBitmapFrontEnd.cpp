@@ -26,7 +26,8 @@ FlxGraphicPtr FlxBitmapFrontEnd::insert(const std::string& key, BitmapDataPtr bi
   std::lock_guard lock(mutex_);
   auto [it, added] = cache_.try_emplace(key, nullptr);
   // Another thread may have made the same graphic meanwhile: keep the first.
-  if (added) it->second = std::make_shared<FlxGraphic>(key, std::move(bitmap), FlxGraphic::defaultPersist);
+  if (added)
+    it->second = std::make_shared<FlxGraphic>(key, std::move(bitmap), FlxGraphic::defaultPersist);
   return it->second;
 }
 

@@ -11,7 +11,9 @@ std::vector<std::shared_ptr<FlxCamera>> FlxCamera::defaultCameras;
 double FlxCamera::defaultZoom = 1;
 
 namespace {
-double maxLerp() { return 60.0 / std::max(1, FlxG::updateFramerate()); }
+double maxLerp() {
+  return 60.0 / std::max(1, FlxG::updateFramerate());
+}
 
 double randomBetween(double min, double max) {
   static thread_local std::mt19937 gen{std::random_device{}()};
@@ -27,7 +29,9 @@ FlxCamera::FlxCamera(double x_, double y_, int w, int h, double zoom)
   followLerp = maxLerp();
 }
 
-void FlxCamera::setZoom(double zoom) { zoom_ = zoom == 0 ? defaultZoom : zoom; }
+void FlxCamera::setZoom(double zoom) {
+  zoom_ = zoom == 0 ? defaultZoom : zoom;
+}
 
 void FlxCamera::setPosition(double nx, double ny) {
   x = nx;
@@ -76,7 +80,9 @@ void FlxCamera::snapToTarget() {
   scroll = scrollTarget_;
 }
 
-void FlxCamera::focusOn(const FlxPoint& p) { scroll.set(p.x - width * 0.5, p.y - height * 0.5); }
+void FlxCamera::focusOn(const FlxPoint& p) {
+  scroll.set(p.x - width * 0.5, p.y - height * 0.5);
+}
 
 void FlxCamera::setScrollBounds(std::optional<double> minX, std::optional<double> maxX,
                                 std::optional<double> minY, std::optional<double> maxY) {
@@ -223,11 +229,9 @@ void FlxCamera::updateShake(double elapsed) {
     return;
   }
   if (shakeAxes_ != FlxShakeAxes::Y)
-    shakeOffset_.x =
-        randomBetween(-shakeIntensity_ * width, shakeIntensity_ * width) * zoom_;
+    shakeOffset_.x = randomBetween(-shakeIntensity_ * width, shakeIntensity_ * width) * zoom_;
   if (shakeAxes_ != FlxShakeAxes::X)
-    shakeOffset_.y =
-        randomBetween(-shakeIntensity_ * height, shakeIntensity_ * height) * zoom_;
+    shakeOffset_.y = randomBetween(-shakeIntensity_ * height, shakeIntensity_ * height) * zoom_;
 }
 
 void FlxCamera::update(double elapsed) {

@@ -84,8 +84,8 @@ void FlxCameraFrontEnd::endDraw() {
   auto* renderer = vexa::render::currentRenderer();
   ScaleModeResult scale;
   if (Stage* s = FlxG::stage())
-    scale = ratioScaleMode(s->stageWidth, s->stageHeight, FlxG::width, FlxG::height,
-                           FlxG::initialZoom);
+    scale =
+        ratioScaleMode(s->stageWidth, s->stageHeight, FlxG::width, FlxG::height, FlxG::initialZoom);
   for (size_t i = 0; i < list.size(); ++i) {
     auto c = list[i];
     if (!c || !c->exists || !c->visible) continue;

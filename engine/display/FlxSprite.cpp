@@ -38,9 +38,13 @@ FlxSprite::FlxSprite(double x_, double y_, const FlxGraphicAsset& graphic)
 
 FlxSprite::~FlxSprite() = default;
 
-void FlxSprite::setAlpha(double a) { alpha_ = std::clamp(a, 0.0, 1.0); }
+void FlxSprite::setAlpha(double a) {
+  alpha_ = std::clamp(a, 0.0, 1.0);
+}
 
-void FlxSprite::setColor(std::uint32_t c) { color_ = c & 0xFFFFFF; }
+void FlxSprite::setColor(std::uint32_t c) {
+  color_ = c & 0xFFFFFF;
+}
 
 FlxSprite& FlxSprite::loadGraphic(const FlxGraphicAsset& asset, bool animated, int w, int h,
                                   bool unique, const std::string& key) {
@@ -117,7 +121,9 @@ void FlxSprite::centerOffsets(bool adjustPosition) {
   }
 }
 
-void FlxSprite::centerOrigin() { origin.set(frameWidth * 0.5, frameHeight * 0.5); }
+void FlxSprite::centerOrigin() {
+  origin.set(frameWidth * 0.5, frameHeight * 0.5);
+}
 
 FlxPoint FlxSprite::getGraphicMidpoint() const {
   return {x + frameWidth * 0.5, y + frameHeight * 0.5};
@@ -223,26 +229,20 @@ void FlxSprite::destroy() {
 }
 
 const FieldTable& FlxSprite::fields() const {
-  static const FieldTable table(
-      &FlxObject::fields(),
-      {
-          VEXA_FIELD_WITH(FlxSprite, "alpha", o.getAlpha(), o.setAlpha(v)),
-          VEXA_FIELD_WITH(FlxSprite, "color", o.getColor(),
-                          o.setColor(static_cast<std::uint32_t>(static_cast<long long>(v)))),
-          VEXA_FIELD(FlxSprite, "scale.x", scale.x),
-          VEXA_FIELD(FlxSprite, "scale.y", scale.y),
-          VEXA_FIELD(FlxSprite, "offset.x", offset.x),
-          VEXA_FIELD(FlxSprite, "offset.y", offset.y),
-          VEXA_FIELD(FlxSprite, "origin.x", origin.x),
-          VEXA_FIELD(FlxSprite, "origin.y", origin.y),
-          VEXA_FIELD_WITH(FlxSprite, "antialiasing", o.antialiasing ? 1 : 0,
-                          o.antialiasing = v != 0),
-          VEXA_FIELD_WITH(FlxSprite, "flipX", o.flipX ? 1 : 0, o.flipX = v != 0),
-          VEXA_FIELD_WITH(FlxSprite, "flipY", o.flipY ? 1 : 0, o.flipY = v != 0),
-          VEXA_FIELD_WITH(FlxSprite, "frameWidth", o.frameWidth, (void)o; (void)v),
-          VEXA_FIELD_WITH(FlxSprite, "frameHeight", o.frameHeight, (void)o; (void)v),
-          VEXA_FIELD_WITH(FlxSprite, "animation.frameIndex", o.animation.getFrameIndex(),
-                          o.animation.setFrameIndex(static_cast<int>(v))),
-      });
+  static const FieldTable table(&FlxObject::fields(), {
+    VEXA_FIELD_WITH(FlxSprite, "alpha", o.getAlpha(), o.setAlpha(v)),
+        VEXA_FIELD_WITH(FlxSprite, "color", o.getColor(),
+                        o.setColor(static_cast<std::uint32_t>(static_cast<long long>(v)))),
+        VEXA_FIELD(FlxSprite, "scale.x", scale.x), VEXA_FIELD(FlxSprite, "scale.y", scale.y),
+        VEXA_FIELD(FlxSprite, "offset.x", offset.x), VEXA_FIELD(FlxSprite, "offset.y", offset.y),
+        VEXA_FIELD(FlxSprite, "origin.x", origin.x), VEXA_FIELD(FlxSprite, "origin.y", origin.y),
+        VEXA_FIELD_WITH(FlxSprite, "antialiasing", o.antialiasing ? 1 : 0, o.antialiasing = v != 0),
+        VEXA_FIELD_WITH(FlxSprite, "flipX", o.flipX ? 1 : 0, o.flipX = v != 0),
+        VEXA_FIELD_WITH(FlxSprite, "flipY", o.flipY ? 1 : 0, o.flipY = v != 0),
+        VEXA_FIELD_WITH(FlxSprite, "frameWidth", o.frameWidth, (void)o; (void)v),
+        VEXA_FIELD_WITH(FlxSprite, "frameHeight", o.frameHeight, (void)o; (void)v),
+        VEXA_FIELD_WITH(FlxSprite, "animation.frameIndex", o.animation.getFrameIndex(),
+                        o.animation.setFrameIndex(static_cast<int>(v))),
+  });
   return table;
 }

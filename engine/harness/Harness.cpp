@@ -36,9 +36,9 @@ Harness::~Harness() {
 }
 
 void Harness::startWith(FlxGame::StateFactory factory) {
-  game_ = std::make_shared<FlxGame>(options_.width, options_.height, std::move(factory),
-                                    options_.zoom, options_.framerate, options_.framerate, true,
-                                    false);
+  game_ =
+      std::make_shared<FlxGame>(options_.width, options_.height, std::move(factory), options_.zoom,
+                                options_.framerate, options_.framerate, true, false);
   app_->root()->addChild(game_);
   FlxG::fixedTimestep = options_.fixedTimestep;
 }
@@ -86,4 +86,6 @@ vexa::render::RecordingRenderer& Harness::renderer() const {
   return static_cast<HeadlessWindow&>(app_->window()).renderer();
 }
 
-const vexa::render::RecordedFrame& Harness::lastFrame() const { return renderer().lastFrame(); }
+const vexa::render::RecordedFrame& Harness::lastFrame() const {
+  return renderer().lastFrame();
+}

@@ -73,7 +73,9 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
   return text;
 }
 
-bool isIdent(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool isIdent(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 // Replaces whole identifiers only.
 std::string replaceWord(const std::string& text, const std::string& word, const std::string& with) {
@@ -98,10 +100,11 @@ std::string dropDirectives(const std::string& text) {
   size_t start = 0;
   while (start <= text.size()) {
     size_t end = text.find('\n', start);
-    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string line =
+        text.substr(start, end == std::string::npos ? std::string::npos : end - start);
     size_t first = line.find_first_not_of(" \t");
-    bool drop = first != std::string::npos &&
-                (line.compare(first, 8, "#version") == 0 || line.compare(first, 10, "#extension") == 0);
+    bool drop = first != std::string::npos && (line.compare(first, 8, "#version") == 0 ||
+                                               line.compare(first, 10, "#extension") == 0);
     if (!drop) out += line + "\n";
     if (end == std::string::npos) break;
     start = end + 1;

@@ -201,19 +201,32 @@ void uploadParameter(GLint loc, const ShaderParameter& p) {
   std::vector<float> f(p.value.begin(), p.value.end());
   std::vector<GLint> i(p.value.begin(), p.value.end());
   const std::string& t = p.type;
-  auto count = [&](size_t comps) { return static_cast<GLsizei>(std::max<size_t>(1, p.value.size() / comps)); };
+  auto count = [&](size_t comps) {
+    return static_cast<GLsizei>(std::max<size_t>(1, p.value.size() / comps));
+  };
   if (p.value.size() < 1) return;
-  if (t == "float") glUniform1fv(loc, count(1), f.data());
-  else if (t == "vec2" && f.size() >= 2) glUniform2fv(loc, count(2), f.data());
-  else if (t == "vec3" && f.size() >= 3) glUniform3fv(loc, count(3), f.data());
-  else if (t == "vec4" && f.size() >= 4) glUniform4fv(loc, count(4), f.data());
-  else if (t == "int" || t == "bool") glUniform1iv(loc, count(1), i.data());
-  else if ((t == "ivec2" || t == "bvec2") && i.size() >= 2) glUniform2iv(loc, count(2), i.data());
-  else if ((t == "ivec3" || t == "bvec3") && i.size() >= 3) glUniform3iv(loc, count(3), i.data());
-  else if ((t == "ivec4" || t == "bvec4") && i.size() >= 4) glUniform4iv(loc, count(4), i.data());
-  else if (t == "mat2" && f.size() >= 4) glUniformMatrix2fv(loc, count(4), GL_FALSE, f.data());
-  else if (t == "mat3" && f.size() >= 9) glUniformMatrix3fv(loc, count(9), GL_FALSE, f.data());
-  else if (t == "mat4" && f.size() >= 16) glUniformMatrix4fv(loc, count(16), GL_FALSE, f.data());
+  if (t == "float")
+    glUniform1fv(loc, count(1), f.data());
+  else if (t == "vec2" && f.size() >= 2)
+    glUniform2fv(loc, count(2), f.data());
+  else if (t == "vec3" && f.size() >= 3)
+    glUniform3fv(loc, count(3), f.data());
+  else if (t == "vec4" && f.size() >= 4)
+    glUniform4fv(loc, count(4), f.data());
+  else if (t == "int" || t == "bool")
+    glUniform1iv(loc, count(1), i.data());
+  else if ((t == "ivec2" || t == "bvec2") && i.size() >= 2)
+    glUniform2iv(loc, count(2), i.data());
+  else if ((t == "ivec3" || t == "bvec3") && i.size() >= 3)
+    glUniform3iv(loc, count(3), i.data());
+  else if ((t == "ivec4" || t == "bvec4") && i.size() >= 4)
+    glUniform4iv(loc, count(4), i.data());
+  else if (t == "mat2" && f.size() >= 4)
+    glUniformMatrix2fv(loc, count(4), GL_FALSE, f.data());
+  else if (t == "mat3" && f.size() >= 9)
+    glUniformMatrix3fv(loc, count(9), GL_FALSE, f.data());
+  else if (t == "mat4" && f.size() >= 16)
+    glUniformMatrix4fv(loc, count(16), GL_FALSE, f.data());
 }
 }  // namespace
 
@@ -337,8 +350,9 @@ void GLRenderer::drawRuns(const DrawBatch& batch, const float* matrix, double, b
                 static_cast<float>(run.texture->height()));
     glBindSampler(0, samplers_[run.smooth ? 1 : 0]);
     applyBlend(run.blend);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<size_t>(run.firstQuad) * 6 * sizeof(GLuint)));
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_INT,
+        reinterpret_cast<void*>(static_cast<size_t>(run.firstQuad) * 6 * sizeof(GLuint)));
     ++frameStats_.drawCalls;
     frameStats_.quads += static_cast<int>(run.quadCount);
   }

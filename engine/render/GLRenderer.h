@@ -53,7 +53,8 @@ class GLRenderer final : public Renderer {
   size_t indexQuads_ = 0;
   unsigned samplers_[2] = {0, 0};
   std::unique_ptr<Program> defaultProgram_;
-  std::unordered_map<const FlxGraphicsShader*, std::unique_ptr<Program>> programs_;  // checked against the owner
+  std::unordered_map<const FlxGraphicsShader*, std::unique_ptr<Program>>
+      programs_;  // checked against the owner
   std::unordered_map<const void*, std::unique_ptr<Target>> targets_;
   std::mutex releaseMutex_;
   std::vector<unsigned> toRelease_;

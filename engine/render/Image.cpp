@@ -12,8 +12,8 @@ namespace vexa::render {
 std::optional<Image> decodeImage(const std::vector<unsigned char>& bytes) {
   if (bytes.empty()) return std::nullopt;
   int w = 0, h = 0, channels = 0;
-  unsigned char* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w,
-                                              &h, &channels, 4);
+  unsigned char* data =
+      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
   if (!data) return std::nullopt;
   Image img;
   img.width = w;

@@ -4,10 +4,18 @@
 
 namespace vexa::render {
 
-double RecordedQuad::left() const { return *std::min_element(cornerX, cornerX + 4); }
-double RecordedQuad::top() const { return *std::min_element(cornerY, cornerY + 4); }
-double RecordedQuad::right() const { return *std::max_element(cornerX, cornerX + 4); }
-double RecordedQuad::bottom() const { return *std::max_element(cornerY, cornerY + 4); }
+double RecordedQuad::left() const {
+  return *std::min_element(cornerX, cornerX + 4);
+}
+double RecordedQuad::top() const {
+  return *std::min_element(cornerY, cornerY + 4);
+}
+double RecordedQuad::right() const {
+  return *std::max_element(cornerX, cornerX + 4);
+}
+double RecordedQuad::bottom() const {
+  return *std::max_element(cornerY, cornerY + 4);
+}
 
 std::vector<RecordedQuad> RecordedFrame::quadsOf(const std::string& textureKey) const {
   std::vector<RecordedQuad> out;

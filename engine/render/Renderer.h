@@ -37,7 +37,9 @@ struct CameraFrame {
   int targetWidth() const;
   int targetHeight() const;
   // Camera-space point to the picture's own pixels.
-  double toTargetX(double px) const { return scaleX * (zoom * px - 0.5 * width * (zoom - initialZoom)); }
+  double toTargetX(double px) const {
+    return scaleX * (zoom * px - 0.5 * width * (zoom - initialZoom));
+  }
   double toTargetY(double py) const {
     return scaleY * (zoom * py - 0.5 * height * (zoom - initialZoom));
   }
@@ -47,7 +49,7 @@ struct CameraFrame {
 };
 
 struct RenderStats {
-  int drawCalls = 0;    // sprite runs drawn
+  int drawCalls = 0;  // sprite runs drawn
   int quads = 0;
   int cameraPasses = 0;  // camera pictures laid on the window
   int textureUploads = 0;

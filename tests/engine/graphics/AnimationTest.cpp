@@ -157,7 +157,9 @@ TEST_F(AnimFixture, FramesCallbacksAndSwappedLists) {
   std::swap(sprite.animation.getByName("singLEFT")->frames,
             sprite.animation.getByName("singRIGHT")->frames);
   std::vector<std::tuple<std::string, int, int>> calls;
-  sprite.animation.callback = [&](const std::string& n, int f, int i) { calls.emplace_back(n, f, i); };
+  sprite.animation.callback = [&](const std::string& n, int f, int i) {
+    calls.emplace_back(n, f, i);
+  };
   sprite.animation.play("singLEFT");
   EXPECT_EQ(sprite.animation.getFrameName(), "r0");
   sprite.animation.curAnim->setCurFrame(7);

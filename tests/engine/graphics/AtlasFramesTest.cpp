@@ -81,7 +81,8 @@ TEST_F(AtlasFixture, RotatedFrameIsTurnedBack) {
 TEST_F(AtlasFixture, SecondParseOfTheSameImageReturnsTheFirst) {
   auto first = FlxAtlasFrames::fromSparrow(image, kSparrow);
   auto second = FlxAtlasFrames::fromSparrow(
-      image, R"(<TextureAtlas><SubTexture name="other" x="0" y="0" width="4" height="4"/></TextureAtlas>)");
+      image,
+      R"(<TextureAtlas><SubTexture name="other" x="0" y="0" width="4" height="4"/></TextureAtlas>)");
   EXPECT_EQ(first, second);
   EXPECT_FALSE(second->getByName("other"));
 }
@@ -110,7 +111,8 @@ TEST_F(AtlasFixture, BrokenDescriptionsGiveNoAtlasAndNoCrash) {
 }
 
 TEST_F(AtlasFixture, SpriteSheetPacker) {
-  auto atlas = FlxAtlasFrames::fromSpriteSheetPacker(image, "idle_0 = 0 0 10 12\n\nup_0 = 10 0 5 6\n");
+  auto atlas =
+      FlxAtlasFrames::fromSpriteSheetPacker(image, "idle_0 = 0 0 10 12\n\nup_0 = 10 0 5 6\n");
   ASSERT_TRUE(atlas);
   ASSERT_EQ(atlas->numFrames(), 2);
   EXPECT_EQ(atlas->frames[1].name, "up_0");

@@ -49,7 +49,8 @@ struct GLScene {
     app->frame(1000.0 / 60);
     auto px = window->renderer().readPixels(w, h);
     std::vector<std::uint32_t> out(px.size());
-    for (size_t i = 0; i < px.size(); ++i) out[i] = vexa::render::unpremultiply(px[i] | 0xFF000000u);
+    for (size_t i = 0; i < px.size(); ++i)
+      out[i] = vexa::render::unpremultiply(px[i] | 0xFF000000u);
     return out;
   }
 };
@@ -61,9 +62,8 @@ std::uint32_t rgb(const std::vector<std::uint32_t>& px, int w, int x, int y) {
 TEST(GLWindow, DrawsSolidSpritesAtlasFramesAndCameras) {
   testing_support::TempDir dir;
   // Left half blue, right half green; the atlas frame takes the green half.
-  auto image = graphics_test::writePng(dir / "atlas.png", 16, 8, [](int x, int) {
-    return x < 8 ? 0xFF0000FFu : 0xFF00FF00u;
-  });
+  auto image = graphics_test::writePng(
+      dir / "atlas.png", 16, 8, [](int x, int) { return x < 8 ? 0xFF0000FFu : 0xFF00FF00u; });
   GLScene scene(320, 180, [&](FlxState& s) {
     auto red = std::make_shared<FlxSprite>(10, 10);
     red->makeGraphic(40, 30, 0xFFFF0000);
@@ -73,7 +73,8 @@ TEST(GLWindow, DrawsSolidSpritesAtlasFramesAndCameras) {
     s.add(half);
     auto framed = std::make_shared<FlxSprite>(100, 100);
     framed->setFrames(FlxAtlasFrames::fromSparrow(
-        image, R"(<TextureAtlas><SubTexture name="g" x="8" y="0" width="8" height="8"/></TextureAtlas>)"));
+        image,
+        R"(<TextureAtlas><SubTexture name="g" x="8" y="0" width="8" height="8"/></TextureAtlas>)"));
     framed->scale.set(4, 4);
     framed->updateHitbox();
     s.add(framed);

@@ -21,7 +21,8 @@ std::string writePng(const std::filesystem::path& path, int w, int h, Fn colour)
   img.height = h;
   img.pixels.resize(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) img.pixels[static_cast<size_t>(y) * w + x] = vexa::render::premultiply(colour(x, y));
+    for (int x = 0; x < w; ++x)
+      img.pixels[static_cast<size_t>(y) * w + x] = vexa::render::premultiply(colour(x, y));
   vexa::render::savePng(path, img);
   return path.string();
 }

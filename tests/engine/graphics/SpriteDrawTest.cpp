@@ -38,9 +38,7 @@ TEST(SpriteDraw, PositionAndSizeFollowTheDrawRule) {
          s.scrollFactor.set(0.5, 0);
        },
        {-40, 20, 60, 70}},
-      {"quarter turn",
-       [](FlxSprite& s, FlxCamera&) { s.angle = 90; },
-       {35, -5, 85, 95}},
+      {"quarter turn", [](FlxSprite& s, FlxCamera&) { s.angle = 90; }, {35, -5, 85, 95}},
       {"offset and scroll",
        [](FlxSprite& s, FlxCamera& c) {
          c.scroll.set(-30, 10);
