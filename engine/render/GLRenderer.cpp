@@ -15,19 +15,27 @@ namespace vexa::render {
 namespace {
 enum Attribute : GLuint { POSITION = 0, TEXCOORD = 1, COLOR = 2, ALPHA = 3, OFFSET = 4 };
 
+// True when the shader or program reached `status`; otherwise its log is
+// appended to `log`.
+template <typename GetIv, typename GetLog>
+bool checkStatus(GLuint object, GLenum status, GetIv getiv, GetLog getLog, std::string& log) {
+  GLint ok = 0;
+  getiv(object, status, &ok);
+  if (ok) return true;
+  GLint len = 0;
+  getiv(object, GL_INFO_LOG_LENGTH, &len);
+  std::string msg(static_cast<size_t>(std::max(len, 1)), '\0');
+  getLog(object, len, nullptr, msg.data());
+  log += msg;
+  return false;
+}
+
 GLuint compileStage(GLenum kind, const std::string& source, std::string& log) {
   GLuint s = glCreateShader(kind);
   const char* text = source.c_str();
   glShaderSource(s, 1, &text, nullptr);
   glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    GLint len = 0;
-    glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
-    std::string msg(static_cast<size_t>(std::max(len, 1)), '\0');
-    glGetShaderInfoLog(s, len, nullptr, msg.data());
-    log += msg;
+  if (!checkStatus(s, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, log)) {
     glDeleteShader(s);
     return 0;
   }
@@ -101,17 +109,7 @@ bool linkProgram(GLuint program, const FlxGraphicsShader& shader, std::string& l
   glLinkProgram(program);
   glDeleteShader(vs);
   glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    GLint len = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &len);
-    std::string msg(static_cast<size_t>(std::max(len, 1)), '\0');
-    glGetProgramInfoLog(program, len, nullptr, msg.data());
-    log += msg;
-    return false;
-  }
-  return true;
+  return checkStatus(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, log);
 }
 
 std::unique_ptr<GLRenderer::Program> buildProgram(FlxGraphicsShader& shader);
