@@ -9,6 +9,7 @@
 #include "app/Fatal.h"
 #include "core/Clock.h"
 #include "core/MainThread.h"
+#include "save/FlxSave.h"
 
 Application* Application::current = nullptr;
 
@@ -75,8 +76,7 @@ int Application::exec() {
     if (period > 0 && now < nextDue) {
       double wait = nextDue - now;
       // Sleep most of the wait, then spin the last bit for an even pace.
-      if (wait > 0.002)
-        std::this_thread::sleep_for(std::chrono::duration<double>(wait - 0.0015));
+      if (wait > 0.002) std::this_thread::sleep_for(std::chrono::duration<double>(wait - 0.0015));
       while (vexa::clock().nowSeconds() < nextDue) std::this_thread::yield();
       now = vexa::clock().nowSeconds();
     }
@@ -90,6 +90,7 @@ int Application::exec() {
     }
   }
   dispatchExit(exitCode_);
+  FlxSave::flushAll();
   return exitCode_;
 }
 
@@ -114,5 +115,7 @@ namespace Lib {
 std::shared_ptr<DisplayObject> current() {
   return Application::current ? Application::current->root() : nullptr;
 }
-int getTimer() { return static_cast<int>(vexa::clock().nowSeconds() * 1000.0); }
+int getTimer() {
+  return static_cast<int>(vexa::clock().nowSeconds() * 1000.0);
+}
 }  // namespace Lib

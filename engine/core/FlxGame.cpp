@@ -190,6 +190,10 @@ void FlxGame::switchToRequested() {
     FlxG::state = nullptr;
     old->destroy();
   }
+  // Anything the old screen started while it was torn down would call into
+  // a destroyed object: drop it too.
+  FlxG::timers.clear();
+  FlxG::tweens.clear();
   FlxG::bitmap.clearUnused();
 
   FlxG::state = next;

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <mutex>
+#include <vector>
 
 namespace vexa::log {
 namespace {
@@ -23,11 +24,28 @@ Sink setSink(Sink sink) {
 }
 
 std::string shortFunctionName(std::string_view signature) {
-  // "void PlayState::create()" -> "PlayState::create"
+  // "void PlayState::create()" -> "PlayState::create"; namespaces (named
+  // or anonymous) go, the class and the function stay.
   auto paren = signature.find('(');
   std::string_view head = signature.substr(0, paren);
-  auto space = head.rfind(' ');
-  if (space != std::string_view::npos) head = head.substr(space + 1);
+  int depth = 0;
+  size_t start = 0;
+  std::vector<size_t> scopes;
+  for (size_t i = 0; i < head.size(); ++i) {
+    char c = head[i];
+    if (c == '<') ++depth;
+    if (c == '>') --depth;
+    if (depth == 0 && c == ' ') {
+      start = i + 1;
+      scopes.clear();
+    }
+    if (depth == 0 && c == ':' && i + 1 < head.size() && head[i + 1] == ':') {
+      scopes.push_back(i);
+      ++i;
+    }
+  }
+  if (scopes.size() >= 2) start = scopes[scopes.size() - 2] + 2;
+  head = head.substr(start);
   while (!head.empty() && (head.front() == '*' || head.front() == '&')) head.remove_prefix(1);
   return std::string(head);
 }

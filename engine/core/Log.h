@@ -28,19 +28,26 @@ namespace vexa::detail {
 template <typename... Args>
 std::string concat(const Args&... args) {
   std::ostringstream out;
-  (out << ... << args);
+  ((out << args), ...);
   return out.str();
 }
 }  // namespace vexa::detail
 
-// trace("starting caching..") or trace("bpm ", bpm): the pieces are written
-// one after another with operator<<.
-template <typename... Args>
-struct trace {
-  explicit trace(const Args&... args,
-                 const std::source_location& where = std::source_location::current()) {
-    vexa::log::write(vexa::detail::concat(args...), where);
-  }
+namespace vexa::log {
+// The first piece of a trace line; it also records where trace was called.
+struct First {
+  template <typename T>
+  First(const T& value, const std::source_location& where = std::source_location::current())
+      : text(vexa::detail::concat(value)), where(where) {}
+  std::string text;
+  std::source_location where;
 };
+}  // namespace vexa::log
+
+// trace("starting caching..") or trace("bpm ", bpm): the pieces are written
+// one after another with operator<<. (A function, so trace(message) with a
+// lone variable is a call, not a declaration.)
 template <typename... Args>
-trace(const Args&...) -> trace<Args...>;
+void trace(vexa::log::First first, const Args&... rest) {
+  vexa::log::write(first.text + vexa::detail::concat(rest...), first.where);
+}

@@ -1,22 +1,59 @@
 #include "harness/Harness.h"
 
+#include <stdlib.h>
+
+#include <iostream>
 #include <stdexcept>
 
 #include "app/Fatal.h"
 #include "app/HeadlessWindow.h"
+#include "assets/Assets.h"
 #include "core/MainThread.h"
 
 namespace {
 void throwInstead(const std::string&) {}
+
+std::filesystem::path makeTempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "vexa-harness-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("could not create a temporary folder");
+  return pattern;
+}
+
+// Leaves no tween, timer, slot or library of an earlier game behind.
+void resetFacilities() {
+  FlxG::tweens.clear();
+  FlxG::timers.clear();
+  FlxG::save.destroy();
+  FlxG::keys.reset();
+  FlxG::keys.update();
+  FlxG::keys.update();
+  Assets::reset();
+}
 }  // namespace
 
 Harness::Harness() : Harness(Options{}) {}
 
 Harness::Harness(Options options)
-    : options_(options), clock_(std::make_shared<vexa::ManualClock>()) {
+    : options_(options),
+      clock_(std::make_shared<vexa::ManualClock>()),
+      traces_(std::make_shared<std::vector<std::string>>()) {
   vexa::setClock(clock_);
   vexa::setFatalHandler(&throwInstead);
   vexa::mainThreadQueue().clear();
+  previousSink_ =
+      vexa::log::setSink([lines = traces_, echo = options_.echoTraces](const std::string& line) {
+        lines->push_back(line);
+        if (echo) std::cout << line << std::endl;
+      });
+  resetFacilities();
+  if (options_.saveRoot) {
+    saveRoot_ = *options_.saveRoot;
+  } else {
+    saveRoot_ = makeTempFolder();
+    ownsSaveRoot_ = true;
+  }
+  FlxSave::setStorageRoot(saveRoot_);
+  Assets::setRoot(options_.assetRoot);
   app_ = std::make_unique<Application>(true);
   WindowAttributes attributes;
   attributes.width = options_.width;
@@ -31,6 +68,14 @@ Harness::~Harness() {
   }
   vexa::mainThreadQueue().clear();
   app_.reset();
+  resetFacilities();
+  Assets::setRoot(std::nullopt);
+  FlxSave::setStorageRoot(std::nullopt);
+  if (ownsSaveRoot_) {
+    std::error_code ec;
+    std::filesystem::remove_all(saveRoot_, ec);
+  }
+  vexa::log::setSink(std::move(previousSink_));
   vexa::setFatalHandler(nullptr);
   vexa::setClock(nullptr);
 }
@@ -41,6 +86,14 @@ void Harness::startWith(FlxGame::StateFactory factory) {
                                 options_.framerate, options_.framerate, true, false);
   app_->root()->addChild(game_);
   FlxG::fixedTimestep = options_.fixedTimestep;
+  if (options_.randomSeed) FlxG::random.setInitialSeed(*options_.randomSeed);
+}
+
+void Harness::loadLibraries(std::initializer_list<std::string> names) {
+  for (const auto& name : names) {
+    if (!Assets::libraryPath(name)) Assets::setLibraryPath(name, "manifest/" + name + ".json");
+    Assets::loadLibraryNow(name);
+  }
 }
 
 void Harness::step(int frames) {
@@ -77,8 +130,12 @@ void Harness::release(int keyCode) {
 }
 
 void Harness::tap(int keyCode) {
+  hold(keyCode, 1);
+}
+
+void Harness::hold(int keyCode, int frames) {
   press(keyCode);
-  step();
+  step(frames);
   release(keyCode);
 }
 
@@ -88,4 +145,40 @@ vexa::render::RecordingRenderer& Harness::renderer() const {
 
 const vexa::render::RecordedFrame& Harness::lastFrame() const {
   return renderer().lastFrame();
+}
+
+void Harness::moveMouse(double x, double y) {
+  mouse_.x = x;
+  mouse_.y = y;
+  mouse_.wheel = 0;
+  app_->stage().dispatchMouseMove(mouse_);
+}
+
+void Harness::mouseDown(int button) {
+  mouse_.button = button;
+  app_->stage().dispatchMouseDown(mouse_);
+}
+
+void Harness::mouseUp(int button) {
+  mouse_.button = button;
+  app_->stage().dispatchMouseUp(mouse_);
+}
+
+void Harness::click(double x, double y, int button) {
+  moveMouse(x, y);
+  mouseDown(button);
+  step();
+  mouseUp(button);
+}
+
+void Harness::wheel(int delta) {
+  MouseEvent e = mouse_;
+  e.wheel = delta;
+  app_->stage().dispatchMouseWheel(e);
+}
+
+bool Harness::traced(std::string_view text) const {
+  for (const auto& line : *traces_)
+    if (line.find(text) != std::string::npos) return true;
+  return false;
 }

@@ -1,21 +1,32 @@
 #pragma once
 // The test host: a game with no window, no GPU and a null sound device,
 // stepped frame by frame with a fixed elapsed time. Tests press and
-// release keys between frames and read the current screen.
+// release keys and mouse buttons between frames and read the current
+// screen. The save slots live in a temporary folder of the harness's own,
+// assets come from the built game folder (or Options::assetRoot), and
+// trace lines are captured instead of printed.
 //
 //   Harness h;
+//   h.loadLibraries({"shared"});
 //   h.start<MyState>();
 //   h.stepUntil([&] { return h.is<OtherState>(); }, 600);
 //   h.tap(FlxKey::ENTER);
 //   auto& s = h.current<OtherState>();
+//   EXPECT_TRUE(h.traced("starting caching.."));
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/Application.h"
 #include "core/Clock.h"
 #include "core/FlxG.h"
 #include "core/FlxGame.h"
+#include "core/Log.h"
 #include "render/RecordingRenderer.h"
 
 class Harness {
@@ -29,6 +40,14 @@ class Harness {
     double frameSeconds = 1.0 / 120.0;
     // The variable time step the game itself selects at start-up.
     bool fixedTimestep = false;
+    // Where assets and manifests are read; none: the built game folder.
+    std::optional<std::filesystem::path> assetRoot;
+    // Where save slots go; none: a fresh temporary folder, removed after.
+    std::optional<std::filesystem::path> saveRoot;
+    // Seeds FlxG::random once the game started, for repeatable runs.
+    std::optional<int> randomSeed;
+    // Also print captured trace lines (handy while writing a test).
+    bool echoTraces = false;
   };
 
   Harness();
@@ -52,10 +71,31 @@ class Harness {
   // Steps for the given seconds of game time.
   void stepSeconds(double seconds);
 
+  // Registers "manifest/<name>.json" for each library that has no manifest
+  // path yet and loads it at once (throws AssetError).
+  void loadLibraries(std::initializer_list<std::string> names);
+
+  // Keys by FlxKey code; the events reach the game at its next step.
   void press(int keyCode);
   void release(int keyCode);
   // Press, one frame, release.
   void tap(int keyCode);
+  // Press, `frames` frames, release.
+  void hold(int keyCode, int frames);
+
+  // The mouse, in window pixels; buttons 0 left, 1 middle, 2 right.
+  void moveMouse(double x, double y);
+  void mouseDown(int button = 0);
+  void mouseUp(int button = 0);
+  // Move there, press, one frame, release.
+  void click(double x, double y, int button = 0);
+  // Wheel notches (positive: away from the user).
+  void wheel(int delta);
+
+  // Trace lines written since the harness started (or the last clear).
+  const std::vector<std::string>& traces() const { return *traces_; }
+  bool traced(std::string_view text) const;
+  void clearTraces() { traces_->clear(); }
 
   template <typename S>
   bool is() const {
@@ -75,6 +115,7 @@ class Harness {
   Application& app() { return *app_; }
   FlxGame& game() { return *game_; }
   vexa::ManualClock& clock() { return *clock_; }
+  const std::filesystem::path& saveRoot() const { return saveRoot_; }
   const Options& options() const { return options_; }
   long long framesRun() const { return framesRun_; }
 
@@ -84,4 +125,9 @@ class Harness {
   std::unique_ptr<Application> app_;
   std::shared_ptr<FlxGame> game_;
   long long framesRun_ = 0;
+  std::filesystem::path saveRoot_;
+  bool ownsSaveRoot_ = false;
+  std::shared_ptr<std::vector<std::string>> traces_;
+  vexa::log::Sink previousSink_;
+  MouseEvent mouse_;
 };

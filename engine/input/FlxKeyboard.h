@@ -1,11 +1,12 @@
 #pragma once
-// FlxG::keys: the state of every key by the framework's key code.
+// FlxG::keys: the state of every key by the framework's key code. Platform
+// key events arrive between steps; update() (the input step) ages them.
+// FlxKey::ANY asks about any key; FlxKey::NONE and unknown codes never match.
 #include <array>
 #include <vector>
 
+#include "input/FlxInput.h"
 #include "input/FlxInputDeviceManager.h"
-
-enum class FlxInputState : int { JUST_RELEASED = -1, RELEASED = 0, PRESSED = 1, JUST_PRESSED = 2 };
 
 class FlxKeyboard : public FlxInputManager {
  public:
@@ -18,6 +19,7 @@ class FlxKeyboard : public FlxInputManager {
   void onKeyUp(int code);
 
   void update() override;
+  // Releases every held key: it reads just released in the next step.
   void reset() override;
   void onFocusLost() override { reset(); }
 
@@ -32,16 +34,15 @@ class FlxKeyboard : public FlxInputManager {
   // Any key at all.
   bool anyPressedAtAll() const;
   bool anyJustPressedAtAll() const;
+  bool anyJustReleasedAtAll() const;
+  // The lowest code in that state, or -1.
   int firstPressed() const;
   int firstJustPressed() const;
   int firstJustReleased() const;
   std::vector<int> getIsDown() const;
 
  private:
-  struct Key {
-    FlxInputState current = FlxInputState::RELEASED;
-    FlxInputState last = FlxInputState::RELEASED;
-  };
   static bool valid(int code) { return code >= 0 && code < NUM_KEYS; }
-  std::array<Key, NUM_KEYS> keys_{};
+  int first(FlxInputState status) const;
+  std::array<FlxInput, NUM_KEYS> keys_{};
 };

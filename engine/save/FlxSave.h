@@ -1,11 +1,66 @@
 #pragma once
-// A save slot (filled in by the save layer).
+// A save slot: JSON data bound to a file under the user's data folder
+// (<storage root>/<path>/<name>.json, the root being $XDG_DATA_HOME or
+// ~/.local/share unless overridden). Any number of slots may be bound at
+// once; every bound slot is flushed when the application exits.
+//
+// flush() writes only when the data changed since the last load or write,
+// through a temporary file that is synced and renamed over the old one, so
+// a crash or a full disk leaves the previous file whole. A file that cannot
+// be parsed is moved aside (".damaged" or ".damaged-N" added to its name,
+// never over an older one), reported through
+// trace and lastError, and the slot starts empty.
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 class FlxSave {
  public:
+  FlxSave();
+  ~FlxSave();
+  FlxSave(const FlxSave&) = delete;
+  FlxSave& operator=(const FlxSave&) = delete;
+
   nlohmann::ordered_json data = nlohmann::ordered_json::object();
-  bool bind(const std::string& /*name*/, const std::string& /*path*/ = "") { return true; }
-  bool flush() { return true; }
+  std::string name;
+  std::string path;
+  // What went wrong last (a damaged file kept aside, a failed write); empty
+  // when nothing did.
+  std::string lastError;
+
+  // Refuses (false) a name holding any of  ~%&\;:"',<>?# or "/", and a path
+  // that leaves the storage root. Binding the slot this object already holds
+  // keeps its data as it is; binding another first writes the old one.
+  bool bind(const std::string& name, const std::string& path = "");
+  // True when the data is on disk (or there was nothing to write).
+  bool flush();
+  // Deletes the file and empties the data; the slot stays bound.
+  bool erase();
+  // Flushes, then unbinds.
+  void close();
+  // Unbinds without writing and empties the data.
+  void destroy();
+  bool isBound() const { return bound_; }
+  std::filesystem::path filePath() const;
+
+  // Tests point the storage root elsewhere; none restores the default.
+  static void setStorageRoot(std::optional<std::filesystem::path> root);
+  static std::filesystem::path storageRoot();
+  // Flushes every bound slot (at application exit).
+  static void flushAll();
+
+  static bool validName(const std::string& name);
+  static bool validPath(const std::string& path);
+
+ private:
+  void load();
+  void keepAside(const std::string& reason);
+  void report(const std::string& message);
+  void unbind();
+
+  bool bound_ = false;
+  std::filesystem::path file_;
+  // The text last read from or written to the file.
+  std::string stored_;
 };

@@ -1,0 +1,53 @@
+#pragma once
+// One button's state machine, shared by keys, mouse buttons and gamepad
+// buttons. A press or release from the platform lands in `current`; each
+// input step turns a JUST_ state into its lasting one once it has been
+// seen for a whole step, so a press and release between two steps reads
+// only as just released.
+enum class FlxInputState : int { JUST_RELEASED = -1, RELEASED = 0, PRESSED = 1, JUST_PRESSED = 2 };
+
+struct FlxInput {
+  FlxInputState current = FlxInputState::RELEASED;
+  FlxInputState last = FlxInputState::RELEASED;
+
+  bool pressed() const {
+    return current == FlxInputState::PRESSED || current == FlxInputState::JUST_PRESSED;
+  }
+  bool released() const { return !pressed(); }
+  bool justPressed() const { return current == FlxInputState::JUST_PRESSED; }
+  bool justReleased() const { return current == FlxInputState::JUST_RELEASED; }
+
+  // A press while already down (auto-repeat) stays PRESSED.
+  void press() {
+    last = current;
+    current = pressed() ? FlxInputState::PRESSED : FlxInputState::JUST_PRESSED;
+  }
+  void release() {
+    last = current;
+    current = pressed() ? FlxInputState::JUST_RELEASED : FlxInputState::RELEASED;
+  }
+  void update() {
+    if (last == FlxInputState::JUST_RELEASED && current == FlxInputState::JUST_RELEASED)
+      current = FlxInputState::RELEASED;
+    else if (last == FlxInputState::JUST_PRESSED && current == FlxInputState::JUST_PRESSED)
+      current = FlxInputState::PRESSED;
+    last = current;
+  }
+  // Straight to RELEASED, with no just-released step.
+  void reset() {
+    current = FlxInputState::RELEASED;
+    last = FlxInputState::RELEASED;
+  }
+  // PRESSED includes JUST_PRESSED and RELEASED includes JUST_RELEASED;
+  // the JUST_ states are exact.
+  bool hasState(FlxInputState state) const {
+    switch (state) {
+      case FlxInputState::PRESSED:
+        return pressed();
+      case FlxInputState::RELEASED:
+        return released();
+      default:
+        return current == state;
+    }
+  }
+};
