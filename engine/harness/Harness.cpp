@@ -40,12 +40,20 @@ Harness::Harness(Options options)
   vexa::setClock(clock_);
   vexa::setFatalHandler(&throwInstead);
   vexa::mainThreadQueue().clear();
-  previousSink_ =
-      vexa::log::setSink([lines = traces_, echo = options_.echoTraces](const std::string& line) {
+  // Lines also reach a sink that was there before (a test's own capture).
+  auto previous = std::make_shared<vexa::log::Sink>();
+  *previous = vexa::log::setSink(
+      [lines = traces_, echo = options_.echoTraces, previous](const std::string& line) {
         lines->push_back(line);
+        if (*previous) (*previous)(line);
         if (echo) std::cout << line << std::endl;
       });
+  previousSink_ = *previous;
+  // A test may fill FlxG::save.data before the game starts; the slot itself
+  // is unbound so nothing reaches a real save folder.
+  auto prefilled = std::move(FlxG::save.data);
   resetFacilities();
+  FlxG::save.data = std::move(prefilled);
   if (options_.saveRoot) {
     saveRoot_ = *options_.saveRoot;
   } else {
