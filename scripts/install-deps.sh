@@ -10,7 +10,7 @@ packages=(
   libogg-dev libvorbis-dev
   libluajit-5.1-dev
   libvlc-dev vlc-plugin-base vlc-plugin-video-output
-  libpcre2-dev libmbedtls-dev
+  libpcre2-dev libmbedtls-dev ca-certificates
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0 mesa-utils
   ffmpeg
