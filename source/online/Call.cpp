@@ -30,10 +30,14 @@ void Call::deliver(bool received, const std::string& text) {
     trace(component_, " failed: the answer is not a JSON object");
     return;
   }
-  if (!answer.value("success", false)) {
+  auto success = answer.find("success");
+  if (success == answer.end() || *success != true) {
     std::string why = "the service refused it";
     auto error = answer.find("error");
-    if (error != answer.end() && error->is_object()) why = error->value("message", why);
+    if (error != answer.end() && error->is_object()) {
+      auto message = error->find("message");
+      if (message != error->end() && message->is_string()) why = message->get<std::string>();
+    }
     trace(component_, " failed: ", why);
     return;
   }

@@ -136,6 +136,14 @@ bool HttpResponseParser::parseHead(std::string_view head) {
   return true;
 }
 
+bool HttpResponseParser::takeBody() {
+  std::size_t take = std::min(*remaining_, buffer_.size());
+  response_.body.append(buffer_, 0, take);
+  buffer_.erase(0, take);
+  *remaining_ -= take;
+  return *remaining_ == 0;
+}
+
 // Consumes what it can of the buffer; false when it needs more bytes (or failed).
 bool HttpResponseParser::step() {
   switch (state_) {
@@ -151,15 +159,9 @@ bool HttpResponseParser::step() {
         response_.body += buffer_;
         buffer_.clear();
         return false;
-      } else {
-        std::size_t take = std::min(*remaining_, buffer_.size());
-        response_.body.append(buffer_, 0, take);
-        buffer_.erase(0, take);
-        *remaining_ -= take;
-        if (*remaining_ > 0) return false;
-        state_ = State::Done;
-        return false;
       }
+      if (takeBody()) state_ = State::Done;
+      return false;
     case State::ChunkSize: {
       std::size_t end = buffer_.find("\r\n");
       if (end == std::string::npos) return false;
@@ -171,15 +173,10 @@ bool HttpResponseParser::step() {
       state_ = *remaining_ == 0 ? State::Trailer : State::ChunkData;
       return true;
     }
-    case State::ChunkData: {
-      std::size_t take = std::min(*remaining_, buffer_.size());
-      response_.body.append(buffer_, 0, take);
-      buffer_.erase(0, take);
-      *remaining_ -= take;
-      if (*remaining_ > 0) return false;
+    case State::ChunkData:
+      if (!takeBody()) return false;
       state_ = State::ChunkEnd;
       return true;
-    }
     case State::ChunkEnd:
       if (buffer_.size() < 2) return false;
       if (buffer_.compare(0, 2, "\r\n") != 0) return fail();

@@ -50,6 +50,9 @@ class HttpResponseParser {
   enum class State { Head, Body, ChunkSize, ChunkData, ChunkEnd, Trailer, Done, Failed };
   bool parseHead(std::string_view head);
   bool step();
+  // Moves up to the remaining body or chunk bytes into the body; true once
+  // none remain.
+  bool takeBody();
   bool fail();
 
   std::size_t maxBytes_;

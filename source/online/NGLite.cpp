@@ -39,7 +39,13 @@ void NGLite::send(std::shared_ptr<Call> call) {
     reportedNoGateway_ = true;
     return;
   }
-  auto body = requestBody(*call);
+  std::optional<std::string> body;
+  try {
+    body = requestBody(*call);
+  } catch (const std::exception& e) {  // the cipher found no randomness
+    trace(call->component(), " not sent: ", e.what());
+    return;
+  }
   if (!body) {
     trace(call->component(), " needs encryption: not sent");
     return;

@@ -31,6 +31,11 @@ class FakeGateway {
     std::lock_guard lock(mutex_);
     answers_[component] = std::move(data);
   }
+  // Answers with this text instead of JSON built from the data.
+  void answerRaw(const std::string& component, std::string text) {
+    std::lock_guard lock(mutex_);
+    raw_[component] = std::move(text);
+  }
   void refuse(const std::string& component) {
     std::lock_guard lock(mutex_);
     refused_.push_back(component);
@@ -85,6 +90,8 @@ class FakeGateway {
     std::string component = request.call.value("component", "");
     std::lock_guard lock(mutex_);
     requests_.push_back(request);
+    if (auto raw = raw_.find(component); raw != raw_.end())
+      return online::HttpsResponse{200, {}, raw->second};
     Json reply;
     if (std::find(refused_.begin(), refused_.end(), component) != refused_.end()) {
       reply = {{"success", false}, {"error", {{"message", "no such thing"}}}};
@@ -101,5 +108,6 @@ class FakeGateway {
   mutable std::mutex mutex_;
   std::map<std::string, Json> answers_;
   std::vector<std::string> refused_;
+  std::map<std::string, std::string> raw_;
   std::vector<Request> requests_;
 };

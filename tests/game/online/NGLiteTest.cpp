@@ -85,14 +85,20 @@ TEST_F(NGLiteTest, FailuresReachNoHandlerAndAreTraced) {
     cores.push_back(std::make_shared<NG>("app-1", std::nullopt, false, s));
     cores.back()->calls.app.startSession()->addDataHandler([&](const Json&) { ++handled; }).send();
   }
+  gateway.answerRaw("App.checkSession", R"({"success":"yes","error":{"message":7}})");
+  gateway.answerRaw("App.startSession", "[1,2]");
+  NG::core->calls.app.checkSession()->addDataHandler([&](const Json&) { ++handled; }).send();
+  NG::core->calls.app.startSession()->addDataHandler([&](const Json&) { ++handled; }).send();
   ASSERT_TRUE(FakeGateway::settle([&] {
     return traces.contains("Event.logEvent failed: no such thing") &&
+           traces.contains("App.checkSession failed: the service refused it") &&
+           traces.contains("App.startSession failed: the answer is not a JSON object") &&
            traces.contains("App.startSession failed: cannot connect to gw.test") &&
            traces.contains("App.startSession failed: status 500");
   }));
   EXPECT_TRUE(traces.contains("Medal.unlock needs encryption: not sent"));
   EXPECT_EQ(handled, 0);
-  EXPECT_EQ(gateway.requests().size(), 1u);
+  EXPECT_EQ(gateway.requests().size(), 3u);
 }
 
 TEST_F(NGLiteTest, CallsTravelOverVerifiedHttps) {
