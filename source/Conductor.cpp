@@ -1,13 +1,13 @@
 #include "Conductor.h"
 
 #include <cmath>
-#include <cstdio>
-#include <limits>
 #include <sstream>
 
 #include "Song.h"
 #include "core/FlxG.h"
 #include "core/Log.h"
+#include "util/FloatText.h"
+#include "util/JsonValue.h"
 
 double Conductor::bpm = 100;
 double Conductor::crochet = (60 / Conductor::bpm) * 1000;
@@ -24,12 +24,6 @@ namespace {
 
 constexpr int kDefaultSafeFrames = 10;
 
-std::string numberText(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.15g", v);
-  return buf;
-}
-
 }  // namespace
 
 bool Conductor::usableBpm(double value) {
@@ -38,7 +32,7 @@ bool Conductor::usableBpm(double value) {
 
 void Conductor::changeBPM(double newBpm) {
   if (!usableBpm(newBpm)) {
-    trace("ignoring unusable bpm ", numberText(newBpm));
+    trace("ignoring unusable bpm ", vexa::floatToText(newBpm));
     return;
   }
   bpm = newBpm;
@@ -47,15 +41,8 @@ void Conductor::changeBPM(double newBpm) {
 }
 
 void Conductor::recalculateTimings() {
-  const auto& data = FlxG::save.data;
-  int frames = 0;
-  if (data.is_object()) {
-    auto it = data.find("frames");
-    if (it != data.end() && it->is_number()) {
-      double v = it->get<double>();
-      if (std::isfinite(v) && v < 2147483648.0) frames = static_cast<int>(v);
-    }
-  }
+  const auto& saved = vexa::json::member(FlxG::save.data, "frames");
+  int frames = saved.is_number() ? vexa::json::toInt(saved) : 0;
   // No window at all would judge every hit a miss.
   if (frames < 1) frames = kDefaultSafeFrames;
   safeFrames = frames;
@@ -68,7 +55,7 @@ void Conductor::mapBPMChanges(const Song& song) {
 
   double running = song.bpm();
   if (!usableBpm(running)) {
-    trace("chart has no usable bpm, mapping at ", numberText(bpm));
+    trace("chart has no usable bpm, mapping at ", vexa::floatToText(bpm));
     running = bpm;
   }
   int steps = 0;
@@ -80,7 +67,7 @@ void Conductor::mapBPMChanges(const Song& song) {
     if (section.changeBPM()) {
       double tempo = section.bpm();
       if (!usableBpm(tempo)) {
-        trace("section ", i, " changes to an unusable bpm; keeping ", numberText(running));
+        trace("section ", i, " changes to an unusable bpm; keeping ", vexa::floatToText(running));
       } else if (tempo != running) {
         running = tempo;
         map.push_back({steps, position, running});
@@ -100,8 +87,8 @@ std::string Conductor::mapText(const std::vector<BpmChangeEntry>& map) {
   out << '[';
   for (std::size_t i = 0; i < map.size(); ++i) {
     if (i) out << ',';
-    out << "{stepTime: " << map[i].stepTime << ", songTime: " << numberText(map[i].songTime)
-        << ", bpm: " << numberText(map[i].bpm) << '}';
+    out << "{stepTime: " << map[i].stepTime << ", songTime: " << vexa::floatToText(map[i].songTime)
+        << ", bpm: " << vexa::floatToText(map[i].bpm) << '}';
   }
   out << ']';
   return out.str();

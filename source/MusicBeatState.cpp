@@ -7,6 +7,9 @@
 #include "Main.h"
 #include "core/FlxG.h"
 #include "core/Log.h"
+#include "util/FlxRegex.h"
+#include "util/JsonValue.h"
+#include "util/UrlOpener.h"
 
 int MusicBeatState::currentColor = 0;
 
@@ -16,26 +19,6 @@ namespace {
 constexpr double kMaxSyncedCap = 290;
 // Updates between two rainbow colours, minus one.
 constexpr int kRainbowSkip = 6;
-
-const nlohmann::ordered_json* saveKey(const char* key) {
-  const auto& data = FlxG::save.data;
-  if (!data.is_object()) return nullptr;
-  auto it = data.find(key);
-  if (it == data.end() || it->is_null()) return nullptr;
-  return &*it;
-}
-
-double saveNumber(const char* key) {
-  const auto* v = saveKey(key);
-  if (!v) return 0;
-  if (v->is_boolean()) return v->get<bool>() ? 1 : 0;
-  return v->is_number() ? v->get<double>() : 0;
-}
-
-bool saveBool(const char* key) {
-  const auto* v = saveKey(key);
-  return v && v->is_boolean() && v->get<bool>();
-}
 
 int clampToInt(double v) {
   if (std::isnan(v)) return 0;
@@ -55,7 +38,7 @@ MusicBeatState::MusicBeatState(std::shared_ptr<TransitionData> transIn,
                                                                  0xFFFF0000} {}
 
 void MusicBeatState::create() {
-  if (auto main = Main::current()) main->setFPSCap(saveNumber("fpsCap"));
+  if (auto main = Main::current()) main->setFPSCap(vexa::json::getFloat(FlxG::save.data, "fpsCap"));
   if (transIn) trace("reg ", toString(transIn->region));
   FlxUIState::create();
 }
@@ -67,7 +50,7 @@ void MusicBeatState::update(double elapsed) {
   if (oldStep != curStep && curStep > 0) stepHit();
 
   auto main = Main::current();
-  if (saveBool("fpsRain") && skippedFrames >= kRainbowSkip) {
+  if (vexa::json::getBool(FlxG::save.data, "fpsRain") && skippedFrames >= kRainbowSkip) {
     if (currentColor >= static_cast<int>(array.size())) currentColor = 0;
     if (main) main->changeFPSColor(array[currentColor]);
     ++currentColor;
@@ -76,8 +59,8 @@ void MusicBeatState::update(double elapsed) {
     ++skippedFrames;
   }
 
-  if (main && saveKey("fpsCap")) {
-    double cap = saveNumber("fpsCap");
+  if (main && vexa::json::isSet(FlxG::save.data, "fpsCap")) {
+    double cap = vexa::json::getFloat(FlxG::save.data, "fpsCap");
     if (cap != main->getFPSCap() && cap <= kMaxSyncedCap) main->setFPSCap(cap);
   }
 
@@ -112,6 +95,12 @@ void MusicBeatState::stepHit() {
 }
 
 void MusicBeatState::beatHit() {}
+
+void MusicBeatState::fancyOpenURL(const std::string& url) {
+  static const FlxRegex webScheme("^https?://");
+  // Handed straight to the browser: no shell ever sees the link.
+  vexa::openUrl(webScheme.match(url) ? url : "http://" + url);
+}
 
 const FieldTable& MusicBeatState::fields() const {
   static const FieldTable table(&FlxUIState::fields(),

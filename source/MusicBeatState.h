@@ -35,6 +35,9 @@ class MusicBeatState : public FlxUIState {
   void updateCurStep();
   void updateBeat();
 
+  // Opens a link in the web browser, as http when it names no web scheme.
+  void fancyOpenURL(const std::string& url);
+
   const FieldTable& fields() const override;
 
   // The step of the song clock, taking the last tempo-map entry that starts

@@ -1,6 +1,6 @@
 #include "core/FlxTransitionableState.h"
 
-#include <cstdio>
+#include "util/FloatText.h"
 
 std::shared_ptr<TransitionData> FlxTransitionableState::defaultTransIn;
 std::shared_ptr<TransitionData> FlxTransitionableState::defaultTransOut;
@@ -13,8 +13,7 @@ FlxTransitionableState::FlxTransitionableState(std::shared_ptr<TransitionData> i
       transOut(out ? std::move(out) : defaultTransOut) {}
 
 std::string toString(const FlxRect& rect) {
-  char buf[160];
-  std::snprintf(buf, sizeof buf, "(x: %.15g | y: %.15g | w: %.15g | h: %.15g)", rect.x, rect.y,
-                rect.width, rect.height);
-  return buf;
+  using vexa::floatToText;
+  return "(x: " + floatToText(rect.x) + " | y: " + floatToText(rect.y) +
+         " | w: " + floatToText(rect.width) + " | h: " + floatToText(rect.height) + ")";
 }

@@ -8,8 +8,8 @@
 #include "MusicBeatState.h"
 #include "MusicBeatSubstate.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "harness/Harness.h"
+#include "util/UrlOpener.h"
 
 namespace {
 
@@ -235,16 +235,37 @@ TEST_F(MusicBeatTest, SavedCapRules) {
 }
 
 TEST_F(MusicBeatTest, CreateTracesTheInTransitionRegion) {
-  std::vector<std::string> lines;
-  auto previous = vexa::log::setSink([&](const std::string& l) { lines.push_back(l); });
   Harness h;
   auto in = std::make_shared<TransitionData>();
-  in->region = FlxRect(-200, -200, 1680, 1120);
+  in->region = FlxRect(-200, -200, 1680, 1120.5);
   h.startWith([in] { return std::make_shared<MusicBeatState>(in); });
-  vexa::log::setSink(previous);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("reg (x: -200 | y: -200 | w: 1680 | h: 1120)"), std::string::npos)
-      << lines[0];
+  EXPECT_TRUE(h.traced("reg (x: -200 | y: -200 | w: 1680 | h: 1120.5)"));
+
+  Harness plain;
+  plain.start<MusicBeatState>();
+  EXPECT_FALSE(plain.traced("reg "));
+}
+
+TEST_F(MusicBeatTest, FancyOpenUrlAddsHttpToLinksWithoutAWebScheme) {
+  std::vector<std::string> opened;
+  auto previous = vexa::setUrlOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"https://example.org/a?b=c", "https://example.org/a?b=c"},
+      {"http://example.org", "http://example.org"},
+      {"example.org", "http://example.org"},
+      {"HTTPS://example.org", "http://HTTPS://example.org"},
+      {"ftp://example.org", "http://ftp://example.org"},
+      {" https://example.org", "http:// https://example.org"},
+      {"x; rm -rf ~", "http://x; rm -rf ~"},
+  };
+  MusicBeatState screen;
+  for (const auto& [link, expected] : cases) screen.fancyOpenURL(link);
+  vexa::setUrlOpener(previous);
+  ASSERT_EQ(opened.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(opened[i], cases[i].second);
 }
 
 TEST(MainLookup, NoMainWhenTheFirstChildIsSomethingElse) {
