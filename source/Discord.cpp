@@ -12,6 +12,9 @@
 namespace {
 
 struct PresenceThread {
+  // Touching the library first makes it outlive this object at exit, so a
+  // presence thread still running then is joined before the library goes.
+  PresenceThread() { DiscordRpc::process(); }
   std::mutex mutex;
   std::jthread thread;
 };

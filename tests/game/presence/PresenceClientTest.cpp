@@ -231,7 +231,8 @@ TEST_F(PresenceClientTest, SocketOwnedByAnotherUserIsRefused) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a socket to another user";
   testing_support::TraceCapture traces;
   FakePresenceServer foreign(dir / "discord-ipc-0");
-  ASSERT_EQ(::chown(foreign.path().c_str(), 54321, 54321), 0);
+  if (::chown(foreign.path().c_str(), 54321, 54321) != 0)
+    GTEST_SKIP() << "this machine does not let root give files away";
   start();
   std::this_thread::sleep_for(100ms);
   EXPECT_EQ(foreign.connections(), 0);
@@ -272,8 +273,12 @@ TEST_F(PresenceClientTest, PeerRunningAsAnotherUserIsRefused) {
   }
   ::close(ready[1]);
   char ok = 0;
-  ASSERT_EQ(::read(ready[0], &ok, 1), 1);
+  bool serving = ::read(ready[0], &ok, 1) == 1;
   ::close(ready[0]);
+  if (!serving) {
+    ::waitpid(child, nullptr, 0);
+    GTEST_SKIP() << "this machine does not let root serve as another user";
+  }
   // The file looks like ours; only the peer's credentials tell.
   ASSERT_EQ(::chown(path.c_str(), ::geteuid(), ::getegid()), 0);
 
