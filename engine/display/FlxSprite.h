@@ -40,7 +40,7 @@ class FlxSprite : public FlxObject {
   // Clamped to 0..1.
   virtual void setAlpha(double alpha);
   // Tint, 0xRRGGBB (the alpha byte is ignored).
-  std::uint32_t getColor() const { return color_; }
+  virtual std::uint32_t getColor() const { return color_; }
   virtual void setColor(std::uint32_t color);
 
   // The whole image, or (animated) cells of w x h in reading order.

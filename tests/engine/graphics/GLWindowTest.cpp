@@ -8,6 +8,7 @@
 #include "core/FlxGame.h"
 #include "display/FlxAtlasFrames.h"
 #include "display/FlxSprite.h"
+#include "display/FlxText.h"
 
 namespace {
 
@@ -78,6 +79,10 @@ TEST(GLWindow, DrawsSolidSpritesAtlasFramesAndCameras) {
     framed->scale.set(4, 4);
     framed->updateHitbox();
     s.add(framed);
+    auto text = std::make_shared<FlxText>(10, 140, 0, "Vexa 42");
+    text->setFormat("assets/fonts/vcr.ttf", 24, 0xFFFFFF00, std::nullopt,
+                    FlxTextBorderStyle::OUTLINE, 0xFF000000);
+    s.add(text);
     auto hud = std::make_shared<FlxCamera>(200, 0, 100, 50);
     hud->bgColor = 0xFF0000FF;
     FlxG::cameras.add(hud, false);
@@ -101,7 +106,21 @@ TEST(GLWindow, DrawsSolidSpritesAtlasFramesAndCameras) {
   // The second camera's picture sits at (200, 0).
   EXPECT_EQ(rgb(px, w, 250, 25), 0x0000FFu);
   EXPECT_EQ(rgb(px, w, 250, 60), 0x202020u);
-  EXPECT_LE(scene.window->renderer().stats().drawCalls, 5);
+  // The text: yellow glyphs with black outline pixels around them.
+  int yellow = 0, black = 0;
+  for (int y = 140; y < 175; ++y)
+    for (int x = 10; x < 120; ++x) {
+      yellow += rgb(px, w, x, y) == 0xFFFF00u;
+      black += rgb(px, w, x, y) == 0x000000u;
+    }
+  EXPECT_GT(yellow, 50);
+  EXPECT_GT(black, 50);
+  EXPECT_LE(scene.window->renderer().stats().drawCalls, 6);
+  if (const char* shot = std::getenv("VEXA_SCREENSHOT")) {
+    vexa::render::Image img{w, h, {}};
+    for (auto p : px) img.pixels.push_back(vexa::render::premultiply(p | 0xFF000000u));
+    vexa::render::savePng(shot, img);
+  }
 }
 
 }  // namespace
