@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <numeric>
-#include <random>
 
+#include "core/FlxG.h"
 #include "core/Log.h"
 #include "display/FlxSprite.h"
 
@@ -248,6 +248,5 @@ void FlxAnimationController::fireFinishCallback(const std::string& name) {
 }
 
 int FlxAnimationController::randomInt(int min, int max) const {
-  static thread_local std::mt19937 gen{std::random_device{}()};
-  return std::uniform_int_distribution<int>(min, max)(gen);
+  return FlxG::random.int_(min, max);
 }

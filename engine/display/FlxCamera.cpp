@@ -1,7 +1,6 @@
 #include "display/FlxCamera.h"
 
 #include <algorithm>
-#include <random>
 
 #include "core/FlxG.h"
 #include "core/FlxObject.h"
@@ -15,10 +14,6 @@ double maxLerp() {
   return 60.0 / std::max(1, FlxG::updateFramerate());
 }
 
-double randomBetween(double min, double max) {
-  static thread_local std::mt19937 gen{std::random_device{}()};
-  return min + std::uniform_real_distribution<double>(0.0, 1.0)(gen) * (max - min);
-}
 }  // namespace
 
 FlxCamera::FlxCamera(double x_, double y_, int w, int h, double zoom)
@@ -229,9 +224,10 @@ void FlxCamera::updateShake(double elapsed) {
     return;
   }
   if (shakeAxes_ != FlxShakeAxes::Y)
-    shakeOffset_.x = randomBetween(-shakeIntensity_ * width, shakeIntensity_ * width) * zoom_;
+    shakeOffset_.x = FlxG::random.float_(-shakeIntensity_ * width, shakeIntensity_ * width) * zoom_;
   if (shakeAxes_ != FlxShakeAxes::X)
-    shakeOffset_.y = randomBetween(-shakeIntensity_ * height, shakeIntensity_ * height) * zoom_;
+    shakeOffset_.y =
+        FlxG::random.float_(-shakeIntensity_ * height, shakeIntensity_ * height) * zoom_;
 }
 
 void FlxCamera::update(double elapsed) {

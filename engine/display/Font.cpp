@@ -21,8 +21,9 @@ struct Library {
     if (lib) FT_Done_FreeType(lib);
   }
 };
-Library& library() {
-  static Library l;
+// Fonts keep the library alive: static destruction order is not theirs.
+const std::shared_ptr<Library>& library() {
+  static const std::shared_ptr<Library> l = std::make_shared<Library>();
   return l;
 }
 
@@ -46,8 +47,8 @@ const char* kDefaultFont = "nokiafc22.ttf";
 
 Font::Font(std::string name, std::span<const unsigned char> bytes,
            std::shared_ptr<std::vector<unsigned char>> storage)
-    : name_(std::move(name)), storage_(std::move(storage)) {
-  auto& l = library();
+    : name_(std::move(name)), storage_(std::move(storage)), library_(library()) {
+  auto& l = *std::static_pointer_cast<Library>(library_);
   std::lock_guard lock(l.mutex);
   FT_Face face = nullptr;
   if (!l.lib ||
@@ -62,7 +63,7 @@ Font::Font(std::string name, std::span<const unsigned char> bytes,
 
 Font::~Font() {
   if (!face_) return;
-  auto& l = library();
+  auto& l = *std::static_pointer_cast<Library>(library_);
   std::lock_guard lock(l.mutex);
   FT_Done_Face(static_cast<FT_Face>(face_));
 }
@@ -81,7 +82,7 @@ const Glyph& Font::glyph(char32_t cp, int size) {
   if (it != glyphs_.end()) return it->second;
   Glyph g;
   if (face_ && size > 0) {
-    auto& l = library();
+    auto& l = *std::static_pointer_cast<Library>(library_);
     std::lock_guard lock(l.mutex);
     auto face = static_cast<FT_Face>(face_);
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size));

@@ -44,6 +44,7 @@ class Font {
   std::string name_;
   std::string family_;
   std::shared_ptr<std::vector<unsigned char>> storage_;
+  std::shared_ptr<void> library_;  // the FreeType library, kept alive by its fonts
   void* face_ = nullptr;
   double unitsPerEm_ = 1;
   double ascender_ = 0;

@@ -4,21 +4,21 @@
 #include <fstream>
 #include <iterator>
 
+#include "assets/Assets.h"
+
 namespace vexa {
-namespace {
-// "library:path" names a file of that library; the path is what is read.
-std::filesystem::path pathOf(const std::string& id) {
-  auto colon = id.find(':');
-  if (colon != std::string::npos && colon > 1) return id.substr(colon + 1);
-  return id;
-}
-}  // namespace
 
 std::optional<std::vector<unsigned char>> readAssetBytes(const std::string& id) {
-  std::filesystem::path path = pathOf(id);
+  try {
+    if (Assets::exists(id)) return Assets::getBytes(id);
+  } catch (const AssetError&) {
+    return std::nullopt;
+  }
+  // A file under the asset root that no manifest lists; nothing outside it.
+  auto path = Assets::filePath(id);
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
+  if (!path || !std::filesystem::is_regular_file(*path, ec)) return std::nullopt;
+  std::ifstream in(*path, std::ios::binary);
   if (!in) return std::nullopt;
   return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)),
                                     std::istreambuf_iterator<char>());

@@ -1,7 +1,7 @@
 #pragma once
 // Where the display classes get image, atlas and font bytes from: the asset
-// libraries by id ("shared:assets/shared/images/x.png"), falling back to a
-// plain file path.
+// libraries by id ("shared:assets/shared/images/x.png"), or a file under the
+// asset root that no manifest lists. Nothing outside the asset root.
 #include <optional>
 #include <string>
 #include <vector>

@@ -21,7 +21,7 @@ std::string atlasXml(const std::vector<std::string>& names) {
 
 struct AnimFixture : ::testing::Test {
   Scene scene;
-  testing_support::TempDir dir;
+  graphics_test::AssetDir dir;
   FlxSprite sprite;
   void load(const std::vector<std::string>& names) {
     FlxG::bitmap.reset();

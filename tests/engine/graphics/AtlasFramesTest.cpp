@@ -19,7 +19,7 @@ const char* kSparrow = R"(<?xml version="1.0" encoding="utf-8"?>
 
 struct AtlasFixture : ::testing::Test {
   Scene scene;
-  testing_support::TempDir dir;
+  graphics_test::AssetDir dir;
   std::string image = graphics_test::writeSolidPng(dir / "atlas.png", 128, 128);
 };
 
@@ -89,7 +89,7 @@ TEST_F(AtlasFixture, SecondParseOfTheSameImageReturnsTheFirst) {
 
 TEST_F(AtlasFixture, DescriptionFromAFile) {
   graphics_test::writeText(dir / "atlas.xml", kSparrow);
-  auto atlas = FlxAtlasFrames::fromSparrow(image, (dir / "atlas.xml").string());
+  auto atlas = FlxAtlasFrames::fromSparrow(image, "atlas.xml");
   ASSERT_TRUE(atlas);
   EXPECT_EQ(atlas->numFrames(), 3);
 }

@@ -61,7 +61,7 @@ std::uint32_t rgb(const std::vector<std::uint32_t>& px, int w, int x, int y) {
 }
 
 TEST(GLWindow, DrawsSolidSpritesAtlasFramesAndCameras) {
-  testing_support::TempDir dir;
+  graphics_test::AssetDir dir;
   // Left half blue, right half green; the atlas frame takes the green half.
   auto image = graphics_test::writePng(
       dir / "atlas.png", 16, 8, [](int x, int) { return x < 8 ? 0xFF0000FFu : 0xFF00FF00u; });

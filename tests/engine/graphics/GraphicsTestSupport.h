@@ -6,6 +6,7 @@
 #include <string>
 
 #include "TestPaths.h"
+#include "assets/Assets.h"
 #include "core/FlxG.h"
 #include "harness/Harness.h"
 #include "render/Image.h"
@@ -13,7 +14,16 @@
 
 namespace graphics_test {
 
-// A w x h PNG whose pixel (x, y) is colour(x, y) (0xAARRGGBB).
+// A temporary folder that is the asset root while it lives.
+struct AssetDir {
+  testing_support::TempDir dir;
+  AssetDir() { Assets::setRoot(dir.path()); }
+  ~AssetDir() { Assets::setRoot(std::nullopt); }
+  std::filesystem::path operator/(const std::string& child) const { return dir / child; }
+};
+
+// A w x h PNG whose pixel (x, y) is colour(x, y) (0xAARRGGBB); returns its
+// id (the file name under the asset root).
 template <typename Fn>
 std::string writePng(const std::filesystem::path& path, int w, int h, Fn colour) {
   vexa::render::Image img;
@@ -24,7 +34,7 @@ std::string writePng(const std::filesystem::path& path, int w, int h, Fn colour)
     for (int x = 0; x < w; ++x)
       img.pixels[static_cast<size_t>(y) * w + x] = vexa::render::premultiply(colour(x, y));
   vexa::render::savePng(path, img);
-  return path.string();
+  return path.filename().string();
 }
 
 inline std::string writeSolidPng(const std::filesystem::path& path, int w, int h,

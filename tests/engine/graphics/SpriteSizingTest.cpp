@@ -71,7 +71,7 @@ TEST(SpriteSizing, MidpointsAndScreenCentre) {
 
 TEST(SpriteSizing, GridCellsInReadingOrder) {
   Scene scene;
-  testing_support::TempDir dir;
+  graphics_test::AssetDir dir;
   auto path = graphics_test::writeSolidPng(dir / "sheet.png", 70, 40);
   FlxSprite s;
   s.loadGraphic(path, true, 16, 16);
