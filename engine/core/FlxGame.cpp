@@ -49,6 +49,7 @@ void FlxGame::onAddedToStage() {
     if (FlxG::state) FlxG::state->onResize(s->stageWidth, s->stageHeight);
   });
 
+  FlxG::sound.loadSavedPrefs();
   FlxG::reset();
   // The first screen is created and built at once.
   {
@@ -103,6 +104,8 @@ void FlxGame::enterFrame(double elapsedMS) {
   ++frameCount_;
   totalMS_ += elapsedMS;
   elapsedMS_ = elapsedMS;
+  // The volume display runs on real time, also while the game is paused.
+  FlxG::sound.soundTray.update(elapsedMS);
   if (!focused_ && FlxG::autoPause) return;
 
   if (FlxG::fixedTimestep) {

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "SoundTestKit.h"
+#include "TestPaths.h"
+#include "core/FlxG.h"
+#include "harness/Harness.h"
+#include "sound/FlxSound.h"
+
+// An instrumental and its vocals, started in the same frame and kept
+// together the way the play screen does it: its own song clock runs on frame
+// time and, when it drifts more than 20 ms from the music, the vocals are
+// paused, moved to the music's time and resumed. The device takes 512-frame
+// buffers like a sound card; frame times jitter.
+TEST(TrackAlignment, InstrumentalAndVocalsStayTogetherThroughASong) {
+  testing_support::TempDir dir;
+  auto capture = std::make_shared<soundkit::Capture>();
+  soundkit::installCapturingSystem(capture, 512);
+  {
+    Harness h;
+    h.start<FlxState>();
+    auto track =
+        soundkit::writeOgg(dir / "clicks.ogg", soundkit::clicks(40.0, 0.25), 0.2f).string();
+
+    FlxG::sound.playMusic(track, 1, false);
+    auto music = FlxG::sound.music;
+    auto vocals = FlxG::sound.list.add(std::make_shared<FlxSound>());
+    vocals->loadEmbedded(track);
+    music->setPan(-1);
+    vocals->setPan(1);
+    vocals->play();
+    bool ended = false;
+    music->onComplete = [&] { ended = true; };
+
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> jitter(0, 0.004);
+    double songPosition = 0;
+    int resyncs = 0;
+    for (int frame = 0; !ended && frame < 120 * 45; ++frame) {
+      h.clock().advance(jitter(rng));
+      double before = h.clock().nowSeconds();
+      h.step();
+      songPosition += (h.clock().nowSeconds() - before) * 1000;
+      if (!music->getPlaying()) continue;
+      ASSERT_NEAR(vocals->getTime(), music->getTime(), 1e-6) << "frame " << frame;
+      if (frame == 1200) vocals->setTime(vocals->getTime() + 70);  // knocked out of step
+      if (std::fabs(music->getTime() - songPosition) > 20 || frame == 1200) {
+        ++resyncs;
+        vocals->pause();
+        songPosition = music->getTime();
+        vocals->setTime(songPosition);
+        vocals->play();
+      }
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_GE(resyncs, 1);
+  }
+  // Every click of the vocals (right) falls on the instrumental's (left),
+  // to the frame, apart from the moment they were knocked apart.
+  auto left = capture->onsets(0, 0.3f, 2000);
+  auto right = capture->onsets(1, 0.3f, 2000);
+  ASSERT_GE(left.size(), 150u);
+  int together = 0;
+  for (auto r : right)
+    for (auto l : left)
+      if (std::llabs(l - r) <= 1) ++together;
+  EXPECT_GE(together, static_cast<int>(left.size()) - 2);
+  soundkit::removeSystem();
+}
