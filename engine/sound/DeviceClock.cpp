@@ -5,10 +5,11 @@
 
 namespace vexa::audio {
 namespace {
-// Weight of one report. Small enough to average callback jitter of a few
-// milliseconds well below one; large enough to follow a device clock that
-// runs a little off the system clock.
-constexpr double kSmoothing = 1.0 / 16.0;
+// The least weight of one report: small enough to average callback jitter
+// of a few milliseconds down to a tenth of one, large enough to follow a
+// sound card whose clock runs a little off the system clock. The first
+// reports after a reset weigh more (a running mean), so it settles fast.
+constexpr double kSmoothing = 1.0 / 64.0;
 }  // namespace
 
 DeviceClock::DeviceClock(double sampleRate, int bufferFrames)
@@ -24,8 +25,11 @@ void DeviceClock::observe(std::int64_t consumed, double seconds, std::int64_t pr
     // First report, or the device stalled or skipped: take it as it is.
     started_ = true;
     baseFrame_ = reported;
+    reports_ = 1;
   } else {
-    baseFrame_ = predicted + (reported - predicted) * kSmoothing;
+    ++reports_;
+    double weight = std::max(kSmoothing, 1.0 / reports_);
+    baseFrame_ = predicted + (reported - predicted) * weight;
   }
   baseTime_ = seconds;
 }

@@ -26,6 +26,7 @@ class DeviceClock {
   double bufferFrames_;
   double resetDistance_;
   bool started_ = false;
+  int reports_ = 0;
   double baseFrame_ = 0;
   double baseTime_ = 0;
   double last_ = 0;
