@@ -45,6 +45,14 @@ struct Rig {
     device->pump();
   }
   double position() { return mixer->devicePosition(clock->nowSeconds()); }
+  // Two voices of the same long ramp, one heard on each side.
+  std::pair<std::shared_ptr<Voice>, std::shared_ptr<Voice>> leftAndRight() {
+    auto l = mixer->createVoice(ramp(400000));
+    auto r = mixer->createVoice(ramp(400000));
+    mixer->setGain(*l, 1, 0);
+    mixer->setGain(*r, 0, 1);
+    return {l, r};
+  }
   float left(std::int64_t frame) const { return out[static_cast<size_t>(frame) * 2]; }
   float right(std::int64_t frame) const { return out[static_cast<size_t>(frame) * 2 + 1]; }
 };
@@ -69,10 +77,7 @@ TEST(Mixer, PositionsFollowTheClockToTheFrame) {
 
 TEST(Mixer, BufferedDeviceStartsOnTheNextBufferAndKeepsTracksTogether) {
   Rig rig(512);
-  auto a = rig.mixer->createVoice(ramp(400000));
-  auto b = rig.mixer->createVoice(ramp(400000));
-  rig.mixer->setGain(*a, 1, 0);
-  rig.mixer->setGain(*b, 0, 1);
+  auto [a, b] = rig.leftAndRight();
   rig.advance(0.0031);  // mid-buffer
   double before = rig.position();
   rig.mixer->start(a, 0);
@@ -96,10 +101,7 @@ TEST(Mixer, BufferedDeviceStartsOnTheNextBufferAndKeepsTracksTogether) {
 
 TEST(Mixer, ContinuingFromAReferenceStaysAlignedWithTheOtherTrack) {
   Rig rig(512);
-  auto music = rig.mixer->createVoice(ramp(400000));
-  auto vocals = rig.mixer->createVoice(ramp(400000));
-  rig.mixer->setGain(*music, 1, 0);
-  rig.mixer->setGain(*vocals, 0, 1);
+  auto [music, vocals] = rig.leftAndRight();
   rig.mixer->start(music, 0);
   rig.mixer->start(vocals, 0);
   rig.advance(1.2345);
