@@ -185,19 +185,27 @@ void FlxSound::setTime(double ms) {
   time_ = ms;
 }
 
-FlxSound& FlxSound::fadeIn(double duration, double from, double to,
-                           std::function<void()> complete) {
+void FlxSound::startFade(double from, double to, double duration, TweenCallback complete) {
+  if (fadeTween) fadeTween->cancel();
+  TweenOptions options;
+  options.onComplete = std::move(complete);
+  std::weak_ptr<FlxBasic> self = weak_from_this();
+  fadeTween = FlxTween::num(from, to, duration, std::move(options), [self](double v) {
+    auto sound = std::static_pointer_cast<FlxSound>(self.lock());
+    if (sound && !sound->destroyed()) sound->setVolume(v);
+  });
+}
+
+FlxSound& FlxSound::fadeIn(double duration, double from, double to, TweenCallback complete) {
   // Start quiet: the fade's first step comes only with the next update.
   setVolume(from);
   if (!playing_) play();
-  if (auto self = std::static_pointer_cast<FlxSound>(weak_from_this().lock()))
-    FlxG::sound.fades.start(self, from, to, duration, std::move(complete));
+  startFade(from, to, duration, std::move(complete));
   return *this;
 }
 
-FlxSound& FlxSound::fadeOut(double duration, double to, std::function<void()> complete) {
-  if (auto self = std::static_pointer_cast<FlxSound>(weak_from_this().lock()))
-    FlxG::sound.fades.start(self, volume_, to, duration, std::move(complete));
+FlxSound& FlxSound::fadeOut(double duration, double to, TweenCallback complete) {
+  startFade(volume_, to, duration, std::move(complete));
   return *this;
 }
 
@@ -254,7 +262,10 @@ void FlxSound::destroy() {
   playing_ = false;
   paused_ = false;
   active = false;
-  FlxG::sound.fades.cancel(this);
+  if (fadeTween) {
+    fadeTween->cancel();
+    fadeTween.reset();
+  }
   if (auto group = group_.lock())
     if (auto self = std::static_pointer_cast<FlxSound>(weak_from_this().lock()))
       group->remove(self);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/FlxBasic.h"
+#include "tween/FlxTween.h"
 
 namespace vexa::audio {
 class SoundAsset;
@@ -37,6 +38,8 @@ class FlxSound : public FlxBasic {
   bool persist = false;
   // Runs at the end, and at every turn of a looped sound.
   std::function<void()> onComplete;
+  // The running fade, if any (a global tween: a screen switch ends it).
+  FlxTweenPtr fadeTween;
 
   FlxSound& loadEmbedded(const std::string& idOrPath, bool looped = false, bool autoDestroy = false,
                          std::function<void()> onComplete = {});
@@ -68,9 +71,12 @@ class FlxSound : public FlxBasic {
   double getActualVolume() const;
   std::shared_ptr<FlxSoundGroup> getGroup() const { return group_.lock(); }
 
+  // Plays the sound if it is not playing and fades its volume in; a fade
+  // already running is cancelled first.
   FlxSound& fadeIn(double duration = 1, double from = 0, double to = 1,
-                   std::function<void()> onComplete = {});
-  FlxSound& fadeOut(double duration = 1, double to = 0, std::function<void()> onComplete = {});
+                   TweenCallback onComplete = {});
+  // Fades from the current volume; the sound keeps playing.
+  FlxSound& fadeOut(double duration = 1, double to = 0, TweenCallback onComplete = {});
 
   // Focus handling: a sound the game had paused itself stays paused.
   void onFocusLost();
@@ -92,6 +98,7 @@ class FlxSound : public FlxBasic {
   double toFrames(double ms) const;
   double toMs(double frames) const;
   void reportStreamFailure();
+  void startFade(double from, double to, double duration, TweenCallback onComplete);
 
   std::shared_ptr<vexa::audio::SoundSystem> system_;
   std::shared_ptr<const vexa::audio::SoundAsset> asset_;

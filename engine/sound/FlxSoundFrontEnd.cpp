@@ -4,19 +4,13 @@
 
 #include "core/FlxG.h"
 #include "core/Log.h"
+#include "input/FlxKey.h"
 #include "sound/SoundSystem.h"
 
-namespace {
-// The framework's key codes: 0, =/+, - and their keypad twins.
-constexpr int kZero = 48, kNumpadZero = 96;
-constexpr int kPlus = 187, kNumpadPlus = 107;
-constexpr int kMinus = 189, kNumpadMinus = 109;
-}  // namespace
-
 FlxSoundFrontEnd::FlxSoundFrontEnd()
-    : volumeUpKeys{kPlus, kNumpadPlus},
-      volumeDownKeys{kMinus, kNumpadMinus},
-      muteKeys{kZero, kNumpadZero} {}
+    : volumeUpKeys{FlxKey::PLUS, FlxKey::NUMPADPLUS},
+      volumeDownKeys{FlxKey::MINUS, FlxKey::NUMPADMINUS},
+      muteKeys{FlxKey::ZERO, FlxKey::NUMPADZERO} {}
 
 FlxSoundFrontEnd::~FlxSoundFrontEnd() = default;
 
@@ -128,7 +122,6 @@ void FlxSoundFrontEnd::update(double elapsed) {
   if (music && music->active) music->update(elapsed);
   if (list.active) list.update(elapsed);
   dropDestroyed();
-  fades.update(elapsed);
 
   if (FlxG::keys.enabled) {
     if (FlxG::keys.anyJustReleased(muteKeys))
@@ -141,8 +134,6 @@ void FlxSoundFrontEnd::update(double elapsed) {
 }
 
 void FlxSoundFrontEnd::onStateSwitch() {
-  // Fades are tweens: the switch drops them with the rest.
-  fades.clear();
   destroy(false);
 }
 
@@ -159,7 +150,6 @@ void FlxSoundFrontEnd::resume() {
 }
 
 void FlxSoundFrontEnd::destroy(bool forceDestroy) {
-  if (forceDestroy) fades.clear();
   forEachSound([&](const auto& s) {
     if (forceDestroy || !s->persist) s->destroy();
   });

@@ -14,7 +14,6 @@
 #include "sound/FlxSoundGroup.h"
 #include "sound/FlxSoundTray.h"
 #include "sound/SoundCache.h"
-#include "sound/SoundFades.h"
 
 namespace vexa::audio {
 class SoundSystem;
@@ -38,7 +37,6 @@ class FlxSoundFrontEnd {
   std::vector<int> volumeDownKeys;
   std::vector<int> muteKeys;
   FlxSoundTray soundTray;
-  vexa::audio::SoundFades fades;
 
   // Clamped to 0..1; safe from any thread, heard from the next update on.
   double getVolume() const { return volume_.load(); }

@@ -1,9 +1,10 @@
 #include "sound/SoundAsset.h"
 
-#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
+#include "assets/Assets.h"
 #include "sound/OggDecoder.h"
 #include "sound/SoundStream.h"
 
@@ -15,40 +16,31 @@ bool isFile(const std::filesystem::path& p) {
   return std::filesystem::is_regular_file(p, ec);
 }
 
-// The folder of the running executable, beside which the asset tree lies.
-std::filesystem::path executableFolder() {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path() : exe.parent_path();
-}
-
 }  // namespace
 
 SoundLocation locateSound(const std::string& idOrPath) {
   SoundLocation where;
-  if (idOrPath.find('\0') == std::string::npos && isFile(idOrPath)) {
-    where.input = OggInput::file(idOrPath);
-    where.input.name = idOrPath;
-    return where;
-  }
-  // An asset id: "library:assets/library/..." or "assets/...".
-  std::string path = idOrPath;
-  if (auto colon = path.find(':'); colon != std::string::npos) path = path.substr(colon + 1);
-  std::filesystem::path relative(path);
-  bool insideTree = !path.empty() && relative.is_relative() &&
-                    path.find('\0') == std::string::npos &&
-                    std::find(relative.begin(), relative.end(), "..") == relative.end();
-  if (insideTree) {
-    for (const auto& root : {executableFolder(), std::filesystem::path(".")}) {
-      if (root.empty() || !isFile(root / relative)) continue;
-      where.input = OggInput::file((root / relative).string());
+  // A listed sound or music asset: its kind decides decoding or streaming.
+  if (Assets::exists(idOrPath, AssetType::SOUND)) {
+    if (auto file = Assets::resolvePath(idOrPath)) {
+      const AssetInfo* info = Assets::info(idOrPath);
+      where.input = OggInput::file(file->string());
       where.input.name = idOrPath;
-      bool music = path.find("/music/") != std::string::npos || path.rfind("assets/songs/", 0) == 0;
-      where.kind = music ? SoundKind::Music : SoundKind::Sound;
+      where.kind = info && info->type == AssetType::MUSIC ? SoundKind::Music : SoundKind::Sound;
       return where;
     }
   }
-  throw SoundLoadError("Could not find sound \"" + idOrPath + "\"");
+  // A plain file, as given or inside the game folder.
+  std::optional<std::filesystem::path> file;
+  if (idOrPath.find('\0') == std::string::npos && isFile(idOrPath))
+    file = idOrPath;
+  else if (auto inTree = Assets::filePath(idOrPath); inTree && isFile(*inTree))
+    file = inTree;
+  if (!file)
+    throw SoundLoadError("Could not find a sound asset with an ID of \"" + idOrPath + "\"");
+  where.input = OggInput::file(file->string());
+  where.input.name = idOrPath;
+  return where;
 }
 
 std::shared_ptr<const SoundAsset> SoundAsset::load(const std::string& id) {

@@ -14,8 +14,9 @@ namespace vexa::audio {
 
 enum class SoundKind { Any, Sound, Music };
 
-// Where the data of a sound id or a plain file path lies, and the kind the
-// asset tree gives it (Any when it gives none).
+// Where the data of a sound lies: a sound or music asset of the loaded
+// libraries (with the kind its manifest gives), else a plain file path,
+// as given or inside the game folder (of no declared kind).
 struct SoundLocation {
   OggInput input;
   SoundKind kind = SoundKind::Any;

@@ -7,6 +7,7 @@
 #include "TestPaths.h"
 #include "core/FlxG.h"
 #include "harness/Harness.h"
+#include "input/FlxKey.h"
 #include "sound/FlxSound.h"
 
 namespace {
@@ -136,7 +137,7 @@ TEST_F(FlxSoundTest, AtTheEndCompletionComesFirstThenTheRewind) {
 TEST_F(FlxSoundTest, FadesMoveTheVolumeOverTimeAndEndAtTheTarget) {
   auto s = listed(ogg("tone.ogg", soundkit::sine(6.0, 440, 0.5)));
   bool done = false;
-  s->fadeIn(1.0, 0, 1, [&] { done = true; });
+  s->fadeIn(1.0, 0, 1, [&](FlxTween&) { done = true; });
   EXPECT_TRUE(s->getPlaying()) << "fadeIn plays a stopped sound";
   h.step(60);
   EXPECT_NEAR(s->getVolume(), 0.5, 1e-9);
@@ -194,27 +195,25 @@ TEST_F(FlxSoundTest, FocusLossPausesAndKeepsWhatTheGameHadPaused) {
 }
 
 TEST_F(FlxSoundTest, BrokenFilesGiveASilentHarmlessSound) {
-  std::vector<std::string> lines;
-  auto previous = vexa::log::setSink([&](const std::string& l) { lines.push_back(l); });
   auto corrupt = dir / "corrupt.ogg";
   {
     std::ofstream f(corrupt);
     f << "this is not audio";
   }
   for (const std::string& id : {corrupt.string(), std::string("assets/sounds/none.ogg")}) {
-    lines.clear();
+    h.clearTraces();
     bool completed = false;
     auto s = FlxG::sound.play(id, 1, false, nullptr, true, [&] { completed = true; });
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("Could not "), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find(id), std::string::npos) << lines[0];
+    ASSERT_EQ(h.traces().size(), 1u);
+    const std::string& line = h.traces()[0];
+    EXPECT_NE(line.find("Could not "), std::string::npos) << line;
+    EXPECT_NE(line.find(id), std::string::npos) << line;
     EXPECT_TRUE(s->exists);
     EXPECT_FALSE(s->getPlaying());
     EXPECT_EQ(s->getLength(), 0);
     h.step(30);
     EXPECT_FALSE(completed);
   }
-  vexa::log::setSink(previous);
 }
 
 TEST_F(FlxSoundTest, VolumeKeysActOnReleaseAndAreSavedWhenTheTrayHides) {
@@ -222,21 +221,20 @@ TEST_F(FlxSoundTest, VolumeKeysActOnReleaseAndAreSavedWhenTheTrayHides) {
   sound.setVolume(1);
   sound.muted = false;
   sound.soundTray.silent = true;
-  const int minus = 189, plus = 187, zero = 48, numpadMinus = 109;
-  h.press(minus);
+  h.press(FlxKey::MINUS);
   h.step();
   EXPECT_EQ(sound.getVolume(), 1) << "nothing happens on the press";
-  h.release(minus);
+  h.release(FlxKey::MINUS);
   h.step();
   EXPECT_NEAR(sound.getVolume(), 0.9, 1e-12);
   EXPECT_TRUE(sound.soundTray.visible);
-  h.tap(numpadMinus);
+  h.tap(FlxKey::NUMPADMINUS);
   h.step();
   EXPECT_NEAR(sound.getVolume(), 0.8, 1e-12);
-  h.tap(zero);
+  h.tap(FlxKey::ZERO);
   h.step();
   EXPECT_TRUE(sound.muted);
-  h.tap(plus);
+  h.tap(FlxKey::PLUS);
   h.step();
   EXPECT_FALSE(sound.muted) << "a volume change unmutes";
   EXPECT_NEAR(sound.getVolume(), 0.9, 1e-12);
