@@ -5,36 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/SdlEventPump.h"
 #include "app/Stage.h"
-
-namespace {
-// Platform events the loop needs beyond input: closing, resizing, focus.
-bool pumpWindowEvents(Stage& stage) {
-  SDL_Event e;
-  bool open = true;
-  while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) open = false;
-    if (e.type != SDL_WINDOWEVENT) continue;
-    switch (e.window.event) {
-      case SDL_WINDOWEVENT_SIZE_CHANGED:
-        stage.dispatchResize(e.window.data1, e.window.data2);
-        break;
-      case SDL_WINDOWEVENT_FOCUS_GAINED:
-        stage.dispatchFocus(true);
-        break;
-      case SDL_WINDOWEVENT_FOCUS_LOST:
-        stage.dispatchFocus(false);
-        break;
-      case SDL_WINDOWEVENT_CLOSE:
-        open = false;
-        break;
-      default:
-        break;
-    }
-  }
-  return open;
-}
-}  // namespace
 
 SdlGlWindow::SdlGlWindow(const WindowAttributes& a) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -92,7 +64,7 @@ SdlGlWindow::~SdlGlWindow() {
 }
 
 bool SdlGlWindow::pumpEvents(Stage& stage) {
-  return pumpWindowEvents(stage);
+  return pumpSdlEvents(stage);
 }
 
 void SdlGlWindow::drawableSize(int& w, int& h) const {

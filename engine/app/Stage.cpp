@@ -1,8 +1,12 @@
 #include "app/Stage.h"
 
-Stage::Stage(int width, int height) : stageWidth(width), stageHeight(height) { stage_ = this; }
+Stage::Stage(int width, int height) : stageWidth(width), stageHeight(height) {
+  stage_ = this;
+}
 
-void Stage::setFrameRate(double fps) { frameRate_.store(fps); }
+void Stage::setFrameRate(double fps) {
+  frameRate_.store(fps);
+}
 
 namespace {
 template <typename L, typename E>
@@ -14,9 +18,15 @@ void fire(const L& listeners, const E& e) {
 }
 }  // namespace
 
-void Stage::dispatchKeyDown(const KeyEvent& e) { fire(keyDown, e); }
-void Stage::dispatchKeyUp(const KeyEvent& e) { fire(keyUp, e); }
-void Stage::dispatchText(const std::string& t) { fire(textInput, t); }
+void Stage::dispatchKeyDown(const KeyEvent& e) {
+  fire(keyDown, e);
+}
+void Stage::dispatchKeyUp(const KeyEvent& e) {
+  fire(keyUp, e);
+}
+void Stage::dispatchText(const std::string& t) {
+  fire(textInput, t);
+}
 void Stage::dispatchMouseDown(const MouseEvent& e) {
   lastMouse.x = e.x;
   lastMouse.y = e.y;
@@ -32,7 +42,9 @@ void Stage::dispatchMouseMove(const MouseEvent& e) {
   lastMouse.y = e.y;
   fire(mouseMove, e);
 }
-void Stage::dispatchMouseWheel(const MouseEvent& e) { fire(mouseWheel, e); }
+void Stage::dispatchMouseWheel(const MouseEvent& e) {
+  fire(mouseWheel, e);
+}
 void Stage::dispatchResize(int width, int height) {
   stageWidth = width;
   stageHeight = height;
@@ -44,4 +56,10 @@ void Stage::dispatchFocus(bool focused) {
   auto copy = focusChanged;
   for (auto& fn : copy)
     if (fn) fn(focused);
+}
+void Stage::dispatchControllerAdded(int deviceIndex) {
+  fire(controllerAdded, deviceIndex);
+}
+void Stage::dispatchControllerRemoved(int instanceId) {
+  fire(controllerRemoved, instanceId);
 }

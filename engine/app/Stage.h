@@ -9,8 +9,8 @@
 #include "app/DisplayObject.h"
 
 struct KeyEvent {
-  int keyCode = -1;   // the framework's key code
-  int sdlKey = 0;     // the platform key symbol
+  int keyCode = -1;  // the framework's key code
+  int sdlKey = 0;    // the platform key symbol
   bool repeat = false;
   bool shift = false;
   bool ctrl = false;
@@ -46,6 +46,10 @@ class Stage : public DisplayObject {
   Listeners<MouseEvent> mouseWheel;
   std::vector<std::function<void()>> resized;
   std::vector<std::function<void(bool focused)>> focusChanged;
+  // Game controllers: SDL's device index when added, its instance id when
+  // removed.
+  std::vector<std::function<void(int)>> controllerAdded;
+  std::vector<std::function<void(int)>> controllerRemoved;
 
   MouseEvent lastMouse;
 
@@ -58,6 +62,8 @@ class Stage : public DisplayObject {
   void dispatchMouseWheel(const MouseEvent& e);
   void dispatchResize(int width, int height);
   void dispatchFocus(bool focused);
+  void dispatchControllerAdded(int deviceIndex);
+  void dispatchControllerRemoved(int instanceId);
 
  private:
   std::atomic<double> frameRate_{60.0};

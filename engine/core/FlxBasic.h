@@ -1,6 +1,7 @@
 #pragma once
 // The root of every game object: the four life flags, update/draw/destroy,
 // the cameras it draws on and its table of numeric fields.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -38,6 +39,9 @@ class FlxBasic : public std::enable_shared_from_this<FlxBasic> {
   void clearCameras();
   bool hasOwnCameras() const { return cameras_.has_value(); }
   std::shared_ptr<FlxCamera> getCamera() const;
+
+  // Visits the direct members of a group (nothing for a plain object).
+  virtual void forEachMember(const std::function<void(const FlxBasic&)>& /*fn*/) const {}
 
   // Numeric fields by name, for tweens and scripts.
   virtual const FieldTable& fields() const;

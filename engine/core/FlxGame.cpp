@@ -44,6 +44,18 @@ void FlxGame::onAddedToStage() {
   FlxG::inputs.registerBuiltIn(&FlxG::gamepads);
   s->keyDown.push_back([](const KeyEvent& e) { FlxG::keys.onKeyDown(e.keyCode); });
   s->keyUp.push_back([](const KeyEvent& e) { FlxG::keys.onKeyUp(e.keyCode); });
+  s->mouseMove.push_back([](const MouseEvent& e) { FlxG::mouse.onMove(e.x, e.y); });
+  s->mouseDown.push_back([](const MouseEvent& e) {
+    FlxG::mouse.onMove(e.x, e.y);
+    FlxG::mouse.onButtonDown(e.button);
+  });
+  s->mouseUp.push_back([](const MouseEvent& e) {
+    FlxG::mouse.onMove(e.x, e.y);
+    FlxG::mouse.onButtonUp(e.button);
+  });
+  s->mouseWheel.push_back([](const MouseEvent& e) { FlxG::mouse.onWheel(e.wheel); });
+  s->controllerAdded.push_back([](int index) { FlxG::gamepads.onControllerAdded(index); });
+  s->controllerRemoved.push_back([](int id) { FlxG::gamepads.onControllerRemoved(id); });
   s->focusChanged.push_back([this](bool f) { setFocus(f); });
   s->resized.push_back([s] {
     if (FlxG::state) FlxG::state->onResize(s->stageWidth, s->stageHeight);

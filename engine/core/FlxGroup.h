@@ -137,6 +137,11 @@ class FlxTypedGroup : public FlxBasic {
     FlxBasic::revive();
   }
 
+  void forEachMember(const std::function<void(const FlxBasic&)>& fn) const override {
+    for (size_t i = 0; i < members.size(); ++i)
+      if (members[i]) fn(*members[i]);
+  }
+
   void forEach(const std::function<void(const Ptr&)>& fn) {
     for (size_t i = 0; i < members.size(); ++i) {
       Ptr m = members[i];

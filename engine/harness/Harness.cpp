@@ -27,6 +27,10 @@ void resetFacilities() {
   FlxG::keys.reset();
   FlxG::keys.update();
   FlxG::keys.update();
+  FlxG::mouse.reset();
+  FlxG::mouse.onMove(0, 0);
+  FlxG::gamepads.disconnectAll();
+  FlxG::gamepads.globalDeadZone = 0;
   Assets::reset();
 }
 }  // namespace
@@ -89,9 +93,10 @@ Harness::~Harness() {
 }
 
 void Harness::startWith(FlxGame::StateFactory factory) {
-  game_ =
-      std::make_shared<FlxGame>(options_.width, options_.height, std::move(factory), options_.zoom,
-                                options_.framerate, options_.framerate, true, false);
+  int gameWidth = options_.gameWidth > 0 ? options_.gameWidth : options_.width;
+  int gameHeight = options_.gameHeight > 0 ? options_.gameHeight : options_.height;
+  game_ = std::make_shared<FlxGame>(gameWidth, gameHeight, std::move(factory), options_.zoom,
+                                    options_.framerate, options_.framerate, true, false);
   app_->root()->addChild(game_);
   FlxG::fixedTimestep = options_.fixedTimestep;
   if (options_.randomSeed) FlxG::random.setInitialSeed(*options_.randomSeed);
@@ -183,6 +188,10 @@ void Harness::wheel(int delta) {
   MouseEvent e = mouse_;
   e.wheel = delta;
   app_->stage().dispatchMouseWheel(e);
+}
+
+FlxGamepad* Harness::connectGamepad() {
+  return FlxG::gamepads.connectVirtual();
 }
 
 bool Harness::traced(std::string_view text) const {

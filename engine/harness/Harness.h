@@ -32,8 +32,12 @@
 class Harness {
  public:
   struct Options {
+    // The window, in pixels.
     int width = 1280;
     int height = 720;
+    // The game area; 0 means the window's size.
+    int gameWidth = 0;
+    int gameHeight = 0;
     double zoom = 1;
     int framerate = 120;
     // Seconds each step() advances the clock by.
@@ -91,6 +95,10 @@ class Harness {
   void click(double x, double y, int button = 0);
   // Wheel notches (positive: away from the user).
   void wheel(int delta);
+
+  // A virtual pad in the next free slot; drive it with setButton/setAxis
+  // between steps.
+  FlxGamepad* connectGamepad();
 
   // Trace lines written since the harness started (or the last clear).
   const std::vector<std::string>& traces() const { return *traces_; }

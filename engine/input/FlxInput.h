@@ -33,6 +33,16 @@ struct FlxInput {
       current = FlxInputState::PRESSED;
     last = current;
   }
+  // One step of a polled control (gamepad button, wheel direction): apply
+  // the level seen now, then age, so a new press reads JUST_PRESSED for
+  // exactly this step.
+  void poll(bool down) {
+    if (down && !pressed())
+      press();
+    else if (!down && pressed())
+      release();
+    update();
+  }
   // Straight to RELEASED, with no just-released step.
   void reset() {
     current = FlxInputState::RELEASED;

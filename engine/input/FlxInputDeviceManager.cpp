@@ -6,7 +6,8 @@ void FlxInputDeviceManager::registerBuiltIn(FlxInputManager* device) {
   if (std::find(order_.begin(), order_.end(), device) == order_.end()) order_.push_back(device);
 }
 
-std::shared_ptr<FlxInputManager> FlxInputDeviceManager::add(std::shared_ptr<FlxInputManager> device) {
+std::shared_ptr<FlxInputManager> FlxInputDeviceManager::add(
+    std::shared_ptr<FlxInputManager> device) {
   if (!device) return device;
   if (std::find(order_.begin(), order_.end(), device.get()) != order_.end()) return device;
   order_.push_back(device.get());

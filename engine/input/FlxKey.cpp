@@ -2,16 +2,11 @@
 
 #include <SDL2/SDL_keycode.h>
 
-#include <cctype>
-#include <utility>
+#include "input/CodeNames.h"
 
 namespace {
-struct Named {
-  const char* name;
-  int code;
-};
 
-constexpr Named kNames[] = {
+constexpr vexa::input::CodeName kNames[] = {
     {"ANY", FlxKey::ANY},
     {"NONE", FlxKey::NONE},
     {"A", 65},
@@ -111,17 +106,11 @@ constexpr Named kNames[] = {
 }  // namespace
 
 int FlxKey::fromString(std::string_view name) {
-  std::string upper(name);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  for (const auto& n : kNames)
-    if (upper == n.name) return n.code;
-  return NONE;
+  return vexa::input::codeOf(kNames, name, NONE);
 }
 
 std::optional<std::string> FlxKey::toString(int code) {
-  for (const auto& n : kNames)
-    if (n.code == code) return std::string(n.name);
-  return std::nullopt;
+  return vexa::input::nameOf(kNames, code);
 }
 
 int flxKeyFromSdl(int key) {

@@ -1,5 +1,6 @@
 #include "input/FlxKeyboard.h"
 
+#include "input/CodeNames.h"
 #include "input/FlxKey.h"
 
 void FlxKeyboard::onKeyDown(int code) {
@@ -43,23 +44,14 @@ bool FlxKeyboard::released(int code) const {
   return checkStatus(code, FlxInputState::RELEASED);
 }
 
-namespace {
-template <typename Fn>
-bool any(const std::vector<int>& codes, Fn fn) {
-  for (int c : codes)
-    if (fn(c)) return true;
-  return false;
-}
-}  // namespace
-
 bool FlxKeyboard::anyPressed(const std::vector<int>& codes) const {
-  return any(codes, [this](int c) { return pressed(c); });
+  return vexa::input::anyOf(codes, [this](int c) { return pressed(c); });
 }
 bool FlxKeyboard::anyJustPressed(const std::vector<int>& codes) const {
-  return any(codes, [this](int c) { return justPressed(c); });
+  return vexa::input::anyOf(codes, [this](int c) { return justPressed(c); });
 }
 bool FlxKeyboard::anyJustReleased(const std::vector<int>& codes) const {
-  return any(codes, [this](int c) { return justReleased(c); });
+  return vexa::input::anyOf(codes, [this](int c) { return justReleased(c); });
 }
 bool FlxKeyboard::anyPressedAtAll() const {
   return firstPressed() >= 0;
