@@ -1,0 +1,74 @@
+#include "AssetTree.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "assets/Assets.h"
+
+namespace fs = std::filesystem;
+
+namespace testing_support {
+
+namespace {
+const std::vector<std::string> kNamedLibraries = {"songs", "shared",  "tutorial", "week1",
+                                                  "week2", "week3",   "week4",    "week5",
+                                                  "week6", "dialogue"};
+}  // namespace
+
+AssetTree::AssetTree() = default;
+
+AssetTree::~AssetTree() {
+  Assets::reset();
+  Assets::setRoot(std::nullopt);
+}
+
+std::string AssetTree::libraryOf(const std::string& relativePath) {
+  for (const auto& name : kNamedLibraries)
+    if (relativePath.rfind("assets/" + name + "/", 0) == 0) return name;
+  return "default";
+}
+
+AssetType AssetTree::typeFor(const std::string& library, const std::string& path) {
+  std::string ext = fs::path(path).extension().string();
+  if (ext == ".png" || ext == ".jpg") return AssetType::IMAGE;
+  if (ext == ".ogg" || ext == ".wav")
+    return (library == "songs" || path.find("/music/") != std::string::npos) ? AssetType::MUSIC
+                                                                             : AssetType::SOUND;
+  if (ext == ".ttf" || ext == ".otf") return AssetType::FONT;
+  for (const char* text : {".txt", ".xml", ".json", ".lua", ".lyric", ".offset", ".frag", ".vert"})
+    if (ext == text) return AssetType::TEXT;
+  return AssetType::BINARY;
+}
+
+AssetTree& AssetTree::file(const std::string& relativePath, const std::string& content,
+                           std::optional<AssetType> type) {
+  fs::path target = root() / relativePath;
+  fs::create_directories(target.parent_path());
+  std::ofstream(target, std::ios::binary) << content;
+  entries_.push_back({relativePath, type.value_or(typeFor(libraryOf(relativePath), relativePath))});
+  return *this;
+}
+
+void AssetTree::writeManifests(const std::vector<std::string>& libraries) {
+  Assets::setRoot(root());
+  for (const auto& name : libraries) {
+    nlohmann::json manifest = {{"name", name},
+                               {"rootPath", name == "default" ? "assets/" : "assets/" + name + "/"},
+                               {"assets", nlohmann::json::array()}};
+    for (const auto& e : entries_) {
+      if (libraryOf(e.path) != name) continue;
+      manifest["assets"].push_back(
+          {{"id", e.path}, {"path", e.path}, {"type", toString(e.type)}, {"size", 1}});
+    }
+    fs::create_directories(root() / "manifest");
+    std::ofstream(root() / "manifest" / (name + ".json")) << manifest.dump();
+    Assets::setLibraryPath(name, "manifest/" + name + ".json");
+  }
+}
+
+void AssetTree::install(const std::vector<std::string>& libraries) {
+  writeManifests(libraries);
+  for (const auto& name : libraries) Assets::loadLibraryNow(name);
+}
+
+}  // namespace testing_support
