@@ -23,9 +23,8 @@ FlxSound::~FlxSound() {
 }
 
 const FieldTable& FlxSound::fields() const {
-  static const FieldTable table(&FlxBasic::fields(),
-                                {VEXA_FIELD_WITH(FlxSound, "volume", o.getVolume(), o.setVolume(v)),
-                                 VEXA_FIELD_WITH(FlxSound, "pan", o.getPan(), o.setPan(v))});
+  static const FieldTable table(
+      &FlxBasic::fields(), {VEXA_FIELD_WITH(FlxSound, "volume", o.getVolume(), o.setVolume(v))});
   return table;
 }
 

@@ -62,7 +62,11 @@ void Mixer::setLoop(Voice& voice, bool looped, double loopStart, double end) {
 
 void Mixer::setGain(Voice& voice, float left, float right) {
   std::lock_guard lock(mutex_);
-  if (!voice.listed_) voice.curL_ = left, voice.curR_ = right;
+  if (!voice.listed_) {
+    // A silent voice takes its gain at once; a playing one glides there.
+    voice.curL_ = left;
+    voice.curR_ = right;
+  }
   voice.gainL_ = left;
   voice.gainR_ = right;
 }

@@ -9,7 +9,7 @@ namespace {
 constexpr int kChunk = 4096;
 // Further behind than this, the clock was replaced or jumped: start over
 // from here instead of rendering the gap.
-constexpr double kMaxCatchUpSeconds = 60;
+constexpr double kMaxCatchUpSeconds = 600;
 }  // namespace
 
 NullSoundDevice::NullSoundDevice(std::shared_ptr<Mixer> mixer)

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "SoundTestKit.h"
+#include "TestPaths.h"
+#include "assets/Assets.h"
+#include "core/FlxG.h"
+#include "harness/Harness.h"
+#include "sound/SoundAsset.h"
+
+// Sounds by asset id: the manifest's kind decides whether a sound is decoded
+// whole and shared or streamed per track.
+TEST(SoundAsset, ManifestKindsDecideDecodingOrStreaming) {
+  testing_support::TempDir root;
+  namespace fs = std::filesystem;
+  fs::create_directories(root / "assets/songs/tune");
+  fs::create_directories(root / "assets/shared/sounds");
+  fs::create_directories(root / "manifest");
+  soundkit::writeOgg(root / "assets/songs/tune/Inst.ogg", soundkit::sine(2.0, 220));
+  soundkit::writeOgg(root / "assets/shared/sounds/hit.ogg", soundkit::sine(0.2, 880));
+  std::ofstream(root / "manifest/songs.json") << R"({"name":"songs","rootPath":"assets/songs/",
+    "assets":[{"id":"assets/songs/tune/Inst.ogg","path":"assets/songs/tune/Inst.ogg","type":"MUSIC","size":1}]})";
+  std::ofstream(root / "manifest/shared.json") << R"({"name":"shared","rootPath":"assets/shared/",
+    "assets":[{"id":"assets/shared/sounds/hit.ogg","path":"assets/shared/sounds/hit.ogg","type":"SOUND","size":1}]})";
+
+  Harness::Options options;
+  options.assetRoot = root.path();
+  Harness h(options);
+  h.loadLibraries({"songs", "shared"});
+  h.start<FlxState>();
+
+  auto inst = FlxG::sound.cache("songs:assets/songs/tune/Inst.ogg");
+  auto hit = FlxG::sound.cache("shared:assets/shared/sounds/hit.ogg");
+  ASSERT_TRUE(inst && hit);
+  EXPECT_TRUE(inst->streamed());
+  EXPECT_FALSE(hit->streamed());
+  EXPECT_TRUE(FlxG::sound.isCached("songs:assets/songs/tune/Inst.ogg"));
+  EXPECT_EQ(FlxG::sound.cache("shared:assets/shared/sounds/hit.ogg"), hit) << "shared from the cache";
+
+  FlxG::sound.playMusic("songs:assets/songs/tune/Inst.ogg", 1, false);
+  h.step(60);
+  EXPECT_NEAR(FlxG::sound.music->getTime(), 500, 1e-6);
+  EXPECT_NEAR(FlxG::sound.music->getLength(), 2000, 1e-9);
+
+  // An id that leaves the asset tree is not a sound.
+  EXPECT_EQ(FlxG::sound.cache("shared:../manifest/shared.json"), nullptr);
+  EXPECT_TRUE(h.traced("Could not find a sound asset"));
+  Assets::reset();
+}
