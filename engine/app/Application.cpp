@@ -10,6 +10,7 @@
 #include "core/Clock.h"
 #include "core/MainThread.h"
 #include "save/FlxSave.h"
+#include "util/UrlOpener.h"
 
 Application* Application::current = nullptr;
 
@@ -67,6 +68,7 @@ void Application::frame(double elapsedMS) {
 }
 
 int Application::exec() {
+  vexa::installTerminateHandler();
   double last = vexa::clock().nowSeconds();
   double nextDue = last;
   while (!quitRequested_) {
@@ -117,5 +119,8 @@ std::shared_ptr<DisplayObject> current() {
 }
 int getTimer() {
   return static_cast<int>(vexa::clock().nowSeconds() * 1000.0);
+}
+bool getURL(const std::string& url, const std::string& /*target: always a new browser window*/) {
+  return vexa::openUrl(url);
 }
 }  // namespace Lib

@@ -61,4 +61,6 @@ class Application {
 namespace Lib {
 std::shared_ptr<DisplayObject> current();
 int getTimer();
+// Opens the link in the system web browser (never through a shell).
+bool getURL(const std::string& url, const std::string& target = "_blank");
 }  // namespace Lib

@@ -25,7 +25,9 @@ std::shared_ptr<DisplayObject> DisplayObject::getChildAt(int index) const {
   return children_[index];
 }
 
-Stage* DisplayObject::stage() const { return stage_; }
+Stage* DisplayObject::stage() const {
+  return stage_;
+}
 
 void DisplayObject::attach(Stage* s) {
   stage_ = s;

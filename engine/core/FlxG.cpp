@@ -1,8 +1,10 @@
 #include "core/FlxG.h"
 
+#include "app/Application.h"
 #include "app/Stage.h"
 #include "core/FlxGame.h"
 #include "core/MainThread.h"
+#include "util/FlxRegex.h"
 
 FlxGame* FlxG::game = nullptr;
 FlxStatePtr FlxG::state;
@@ -32,13 +34,17 @@ FlxTimerManager FlxG::timers;
 FlxTweenManager FlxG::tweens;
 std::vector<std::function<void()>> FlxG::preStateSwitch;
 
-int FlxG::updateFramerate() { return game ? game->updateFramerate : 60; }
+int FlxG::updateFramerate() {
+  return game ? game->updateFramerate : 60;
+}
 
 void FlxG::setUpdateFramerate(int fps) {
   if (game && fps > 0) game->updateFramerate = fps;
 }
 
-int FlxG::drawFramerate() { return game ? game->drawFramerate : 60; }
+int FlxG::drawFramerate() {
+  return game ? game->drawFramerate : 60;
+}
 
 void FlxG::setDrawFramerate(int fps) {
   if (!game || fps <= 0) return;
@@ -59,9 +65,28 @@ void FlxG::resetGame() {
   if (game) game->requestResetGame();
 }
 
-void FlxG::runOnMain(std::function<void()> task) { vexa::mainThreadQueue().post(std::move(task)); }
+void FlxG::runOnMain(std::function<void()> task) {
+  vexa::mainThreadQueue().post(std::move(task));
+}
 
-Stage* FlxG::stage() { return game ? game->stage() : nullptr; }
+Stage* FlxG::stage() {
+  return game ? game->stage() : nullptr;
+}
+
+void FlxG::openURL(const std::string& url, const std::string& target) {
+  static const FlxRegex scheme("^https?://");
+  Lib::getURL(scheme.match(url) ? url : "http://" + url, target);
+}
+
+bool FlxG::getFullscreen() {
+  auto* app = Application::current;
+  return app && app->hasWindow() && app->window().fullscreen();
+}
+
+void FlxG::setFullscreen(bool fullscreen) {
+  auto* app = Application::current;
+  if (app && app->hasWindow()) app->window().setFullscreen(fullscreen);
+}
 
 void FlxG::reset() {
   random.resetInitialSeed();

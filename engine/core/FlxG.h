@@ -78,6 +78,13 @@ class FlxG {
 
   static Stage* stage();
 
+  // Opens a link in the browser, putting "http://" before one that does
+  // not start with http:// or https://.
+  static void openURL(const std::string& url, const std::string& target = "_blank");
+  // The window's full-screen mode (false without a window).
+  static bool getFullscreen();
+  static void setFullscreen(bool fullscreen);
+
   // Resets every facility to its start-of-game state.
   static void reset();
 };
