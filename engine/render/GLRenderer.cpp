@@ -25,7 +25,9 @@ bool checkStatus(GLuint object, GLenum status, GetIv getiv, GetLog getLog, std::
   GLint len = 0;
   getiv(object, GL_INFO_LOG_LENGTH, &len);
   std::string msg(static_cast<size_t>(std::max(len, 1)), '\0');
-  getLog(object, len, nullptr, msg.data());
+  GLsizei written = 0;
+  getLog(object, len, &written, msg.data());
+  msg.resize(static_cast<size_t>(std::max(written, 0)));
   log += msg;
   return false;
 }

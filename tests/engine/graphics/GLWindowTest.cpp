@@ -9,6 +9,7 @@
 #include "display/FlxAtlasFrames.h"
 #include "display/FlxSprite.h"
 #include "display/FlxText.h"
+#include "render/FlxGraphicsShader.h"
 
 namespace {
 
@@ -121,6 +122,51 @@ TEST(GLWindow, DrawsSolidSpritesAtlasFramesAndCameras) {
     for (auto p : px) img.pixels.push_back(vexa::render::premultiply(p | 0xFF000000u));
     vexa::render::savePng(shot, img);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GLWindow, FrameworkDialectShaderCompilesAndDraws) {
+  auto tint = std::make_shared<FlxGraphicsShader>(R"(#pragma header
+uniform float uRed;
+uniform vec2 uGreenBlue;
+void main() {
+  vec4 texel = flixel_texture2D(bitmap, openfl_TextureCoordv);
+  gl_FragColor = vec4(uRed, uGreenBlue.x, uGreenBlue.y, 1.0) * texel.a;
+}
+)");
+  auto broken = std::make_shared<FlxGraphicsShader>("#pragma header\nvoid main() { oops }\n");
+  std::shared_ptr<FlxSprite> shaded, unset, fallback;
+  GLScene scene(64, 32, [&](FlxState& s) {
+    shaded = std::make_shared<FlxSprite>(0, 0);
+    shaded->makeGraphic(16, 16);
+    shaded->shader = tint;
+    s.add(shaded);
+    unset = std::make_shared<FlxSprite>(16, 0);
+    unset->makeGraphic(16, 16);
+    unset->shader = std::make_shared<FlxGraphicsShader>(tint->fragmentSource());
+    s.add(unset);
+    fallback = std::make_shared<FlxSprite>(32, 0);
+    fallback->makeGraphic(16, 16, 0xFF00FFFF);
+    fallback->shader = broken;
+    s.add(fallback);
+    FlxG::camera->bgColor = 0xFF808080;
+  });
+  tint->setValue("uRed", {1.0});
+  tint->setValue("uGreenBlue", {0.0, 1.0});
+  int w = 0, h = 0;
+  auto px = scene.frame(w, h);
+  EXPECT_EQ(rgb(px, w, 8, 8), 0xFF00FFu);
+  EXPECT_EQ(rgb(px, w, 24, 8), 0x000000u);  // unset uniforms read 0
+  EXPECT_EQ(rgb(px, w, 40, 8), 0x00FFFFu);  // drawn plainly
+  EXPECT_TRUE(broken->compileFailed);
+  EXPECT_FALSE(broken->compileLog.empty());
+  EXPECT_FALSE(tint->compileFailed);
+  tint->setValue("uRed", {0.0});
+  px = scene.frame(w, h);
+  EXPECT_EQ(rgb(px, w, 8, 8), 0x0000FFu);
 }
 
 }  // namespace
