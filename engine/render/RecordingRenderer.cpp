@@ -71,6 +71,12 @@ void RecordingRenderer::drawCamera(const CameraFrame& camera, const DrawBatch& b
   RecordedCamera rec;
   rec.frame = camera;
   rec.runs = static_cast<int>(batch.runs().size());
+  const Texture* previous = nullptr;
+  for (const auto& run : batch.runs()) {
+    if (run.texture.get() != previous || rec.textureChanges == 0) ++rec.textureChanges;
+    previous = run.texture.get();
+  }
+  building_.textureChanges += rec.textureChanges;
   if (recordQuadsEnabled) rec.quads = recordQuads(batch);
   frameStats_.drawCalls += rec.runs;
   frameStats_.quads += static_cast<int>(batch.quadCount());

@@ -42,12 +42,15 @@ struct RecordedCamera {
   CameraFrame frame;
   std::vector<RecordedQuad> quads;
   int runs = 0;
+  // Runs whose texture differs from the run before (the first counts).
+  int textureChanges = 0;
 };
 
 struct RecordedFrame {
   std::vector<RecordedCamera> cameras;
   std::vector<RecordedQuad> overlay;
   int drawCalls = 0;
+  int textureChanges = 0;
 
   // Every quad drawn from the texture with that key, over all cameras.
   std::vector<RecordedQuad> quadsOf(const std::string& textureKey) const;
