@@ -2,6 +2,17 @@
 
 #include "core/Log.h"
 
+bool isGivenGraphic(const FlxGraphicAsset& asset) {
+  return std::visit(
+      [](const auto& g) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(g)>, std::string>)
+          return !g.empty();
+        else
+          return g != nullptr;
+      },
+      asset);
+}
+
 FlxGraphicPtr FlxBitmapFrontEnd::get(const std::string& key) const {
   std::lock_guard lock(mutex_);
   auto it = cache_.find(key);

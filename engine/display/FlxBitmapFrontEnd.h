@@ -16,6 +16,9 @@
 // graphic or a bitmap.
 using FlxGraphicAsset = std::variant<std::string, FlxGraphicPtr, BitmapDataPtr>;
 
+// False for an empty id or a null graphic or bitmap.
+bool isGivenGraphic(const FlxGraphicAsset& asset);
+
 class FlxBitmapFrontEnd {
  public:
   // The graphic for an asset; null (and a logged error) when it is missing.

@@ -24,15 +24,7 @@ FlxGraphicPtr defaultGraphic() {
 
 FlxSprite::FlxSprite(double x_, double y_, const FlxGraphicAsset& graphic)
     : FlxObject(x_, y_), animation(*this) {
-  bool given = std::visit(
-      [](const auto& g) {
-        using T = std::decay_t<decltype(g)>;
-        if constexpr (std::is_same_v<T, std::string>)
-          return !g.empty();
-        else
-          return g != nullptr;
-      },
-      graphic);
+  bool given = isGivenGraphic(graphic);
   if (given) loadGraphic(graphic);
 }
 

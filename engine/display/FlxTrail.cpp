@@ -3,15 +3,7 @@
 FlxTrail::FlxTrail(const std::shared_ptr<FlxSprite>& target, const FlxGraphicAsset& graphic,
                    int length, int delay_, double alpha, double diff)
     : delay(delay_), target_(target), graphic_(graphic), nextAlpha_(alpha), diff_(diff) {
-  ownGraphic_ = std::visit(
-      [](const auto& g) {
-        using T = std::decay_t<decltype(g)>;
-        if constexpr (std::is_same_v<T, std::string>)
-          return !g.empty();
-        else
-          return g != nullptr;
-      },
-      graphic);
+  ownGraphic_ = isGivenGraphic(graphic);
   if (target) targetOrigin_ = target->origin;
   solid = false;
   increaseLength(length);
