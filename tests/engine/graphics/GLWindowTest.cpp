@@ -40,6 +40,8 @@ struct GLScene {
     });
     app->root()->addChild(game);
     FlxG::fixedTimestep = false;
+    // Parallel tests share one virtual display, so focus comes and goes.
+    FlxG::autoPause = false;
   }
   ~GLScene() {
     app->root()->removeChild(game);
