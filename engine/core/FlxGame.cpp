@@ -9,10 +9,11 @@
 
 FlxGame::FlxGame(int gameWidth, int gameHeight, StateFactory initialState, double zoom,
                  int updateFps, int drawFps, bool /*skipSplash: there is no splash*/,
-                 bool /*startFullscreen*/)
+                 bool startFullscreen)
     : updateFramerate(updateFps > 0 ? updateFps : 60),
       drawFramerate(drawFps > 0 ? drawFps : 60),
-      initialState_(std::move(initialState)) {
+      initialState_(std::move(initialState)),
+      startFullscreen_(startFullscreen) {
   FlxG::game = this;
   FlxG::width = gameWidth;
   FlxG::height = gameHeight;
@@ -38,6 +39,7 @@ void FlxGame::onAddedToStage() {
   if (FlxG::width <= 0) FlxG::width = s->stageWidth;
   if (FlxG::height <= 0) FlxG::height = s->stageHeight;
   s->setFrameRate(drawFramerate);
+  if (startFullscreen_) FlxG::setFullscreen(true);
 
   FlxG::inputs.registerBuiltIn(&FlxG::keys);
   FlxG::inputs.registerBuiltIn(&FlxG::mouse);

@@ -46,6 +46,7 @@ class FlxGame : public DisplayObject {
   void draw();
 
   StateFactory initialState_;
+  bool startFullscreen_ = false;
   bool started_ = false;
   double totalMS_ = 0;
   double elapsedMS_ = 0;
