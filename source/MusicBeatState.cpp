@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "Conductor.h"
 #include "Main.h"
+#include "PlayerSettings.h"
 #include "core/FlxG.h"
 #include "core/Log.h"
 #include "util/FlxRegex.h"
@@ -79,6 +81,11 @@ int MusicBeatState::stepAtSongPosition(bool includeEntryAtPosition) {
     }
   }
   return clampToInt(stepTime + std::floor((position - songTime) / Conductor::stepCrochet));
+}
+
+Controls& MusicBeatState::getControls() const {
+  if (!PlayerSettings::player1) throw std::logic_error("player 1's controls are not set up yet");
+  return *PlayerSettings::player1->controls;
 }
 
 void MusicBeatState::updateCurStep() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Controls.h"
 #include "core/FlxUIState.h"
 
 class MusicBeatState : public FlxUIState {
@@ -29,6 +30,8 @@ class MusicBeatState : public FlxUIState {
 
   void create() override;
   void update(double elapsed) override;
+  // Player 1's controls.
+  Controls& getControls() const;
   virtual void stepHit();
   virtual void beatHit();
 

@@ -1,8 +1,10 @@
 #include "MusicBeatSubstate.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "MusicBeatState.h"
+#include "PlayerSettings.h"
 
 MusicBeatSubstate::MusicBeatSubstate() = default;
 
@@ -12,6 +14,11 @@ void MusicBeatSubstate::update(double elapsed) {
   curBeat = static_cast<int>(std::floor(curStep / 4.0));
   if (oldStep != curStep && curStep > 0) stepHit();
   FlxSubState::update(elapsed);
+}
+
+Controls& MusicBeatSubstate::getControls() const {
+  if (!PlayerSettings::player1) throw std::logic_error("player 1's controls are not set up yet");
+  return *PlayerSettings::player1->controls;
 }
 
 void MusicBeatSubstate::updateCurStep() {

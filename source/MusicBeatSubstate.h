@@ -1,6 +1,7 @@
 #pragma once
 // The base of every overlay: the same step and beat bookkeeping as the
 // screens, with a tempo-map entry taking effect only after its own time.
+#include "Controls.h"
 #include "core/FlxSubState.h"
 
 class MusicBeatSubstate : public FlxSubState {
@@ -13,6 +14,8 @@ class MusicBeatSubstate : public FlxSubState {
   int curBeat = 0;
 
   void update(double elapsed) override;
+  // Player 1's controls.
+  Controls& getControls() const;
   virtual void beatHit();
   // Not virtual: the overlay's update always runs this one.
   void stepHit();
