@@ -27,10 +27,10 @@ double Main::getFPSCap() const {
   return s ? s->frameRate() : 0;
 }
 
-// The frame-rate counter comes with the game object; until it exists there
-// is nothing to measure or colour.
 double Main::getFPS() const {
-  return 0;
+  return fpsCounter ? fpsCounter->currentFPS() : 0;
 }
 
-void Main::changeFPSColor(std::uint32_t /*color*/) {}
+void Main::changeFPSColor(std::uint32_t color) {
+  if (fpsCounter) fpsCounter->setTextColor(color);
+}

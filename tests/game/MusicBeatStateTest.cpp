@@ -36,12 +36,12 @@ struct BeatOverlay : MusicBeatSubstate {
   }
 };
 
-// A root object that records the colours it is given and never starts a
-// game of its own.
-struct RecordingMain : Main {
-  std::vector<std::uint32_t> colors;
+// A root object with a frame-rate counter that never starts a game of its
+// own.
+struct CounterMain : Main {
+  CounterMain() { fpsCounter = std::make_shared<FPS>(10, 3, 0xFFFFFF); }
   void onAddedToStage() override {}
-  void changeFPSColor(std::uint32_t color) override { colors.push_back(color); }
+  std::uint32_t color() const { return fpsCounter->textColor(); }
 };
 
 class MusicBeatTest : public ::testing::Test {
@@ -65,8 +65,8 @@ void at(Harness& h, double position) {
 
 // Puts a recording Main where the game looks for it: the display root's
 // first child.
-std::shared_ptr<RecordingMain> attachMain(Harness& h) {
-  auto main = std::make_shared<RecordingMain>();
+std::shared_ptr<CounterMain> attachMain(Harness& h) {
+  auto main = std::make_shared<CounterMain>();
   h.app().root()->addChild(main);
   return main;
 }
@@ -175,24 +175,20 @@ TEST_F(MusicBeatTest, RainbowColourChangesOnEverySeventhUpdateAndCyclesAcrossScr
   FlxG::save.data["fpsRain"] = true;
   h.start<BeatScreen>();
   EXPECT_EQ(h.current<BeatScreen>().array, rainbow);
-  h.step(6);
-  EXPECT_TRUE(main->colors.empty());
-  h.step();
-  EXPECT_EQ(main->colors, std::vector<std::uint32_t>{rainbow[0]});
-  h.step(6);
-  EXPECT_EQ(main->colors.size(), 1u);
-  h.step();
-  EXPECT_EQ(main->colors.size(), 2u);
-  h.step(7 * 6);
-  ASSERT_EQ(main->colors.size(), 8u);
-  EXPECT_EQ(std::vector<std::uint32_t>(main->colors.begin(), main->colors.begin() + 7), rainbow);
-  EXPECT_EQ(main->colors[7], rainbow[0]);
-
+  // Two rounds: each colour holds for six updates and changes on the seventh.
+  for (int change = 0; change < 16; ++change) {
+    std::uint32_t before = change == 0 ? 0xFFFFFF : rainbow[(change - 1) % 7] & 0xFFFFFF;
+    h.step(6);
+    EXPECT_EQ(main->color(), before) << change;
+    h.step();
+    EXPECT_EQ(main->color(), rainbow[change % 7] & 0xFFFFFF) << change;
+  }
   // A new screen restarts the skip count but not the colour index.
   FlxG::switchState(std::make_shared<BeatScreen>());
-  h.step(7);
-  ASSERT_EQ(main->colors.size(), 9u);
-  EXPECT_EQ(main->colors[8], rainbow[1]);
+  h.step(6);
+  EXPECT_EQ(main->color(), rainbow[1] & 0xFFFFFF);
+  h.step();
+  EXPECT_EQ(main->color(), rainbow[2] & 0xFFFFFF);
 }
 
 TEST_F(MusicBeatTest, TurningTheRainbowOnChangesTheColourAtOnce) {
@@ -200,13 +196,14 @@ TEST_F(MusicBeatTest, TurningTheRainbowOnChangesTheColourAtOnce) {
   auto main = attachMain(h);
   h.start<BeatScreen>();
   h.step(20);
-  EXPECT_TRUE(main->colors.empty());
+  EXPECT_EQ(main->color(), 0xFFFFFFu);
   FlxG::save.data["fpsRain"] = true;
   h.step();
-  EXPECT_EQ(main->colors.size(), 1u);
+  EXPECT_EQ(main->color(), 0x9400D3u);
+  // Turning it off leaves the colour where it was.
   FlxG::save.data["fpsRain"] = false;
   h.step(20);
-  EXPECT_EQ(main->colors.size(), 1u);
+  EXPECT_EQ(main->color(), 0x9400D3u);
 }
 
 TEST_F(MusicBeatTest, SavedCapRules) {
