@@ -61,6 +61,7 @@ class FlxText : public FlxSprite {
   double textWidth() const { return layout_.textWidth; }
   double textHeight() const { return layout_.textHeight; }
   const TextLayout& layout() const { return layout_; }
+  const TextStyle& style() const { return style_; }
   // The bitmap is redrawn when needed before the draw.
   void regenerate();
   // How many times the pixels were redrawn (changes only).

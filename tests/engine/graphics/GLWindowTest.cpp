@@ -172,3 +172,51 @@ void main() {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GLWindow, BlendModesAndCameraAlpha) {
+  GLScene scene(96, 32, [&](FlxState& s) {
+    FlxG::camera->bgColor = 0xFF808080;
+    auto multiply = std::make_shared<FlxSprite>(0, 0);
+    multiply->makeGraphic(16, 16, 0x80FF0000);
+    multiply->blend = BlendMode::MULTIPLY;
+    s.add(multiply);
+    auto add = std::make_shared<FlxSprite>(16, 0);
+    add->makeGraphic(16, 16, 0xFF202020);
+    add->blend = BlendMode::ADD;
+    s.add(add);
+    // A white camera at half alpha over the grey one.
+    auto faded = std::make_shared<FlxCamera>(48, 0, 32, 32);
+    faded->bgColor = 0xFFFFFFFF;
+    faded->alpha = 0.5;
+    FlxG::cameras.add(faded, false);
+    // Zoomed about its centre: a 4 x 4 sprite there covers 8 x 8.
+    auto zoomed = std::make_shared<FlxCamera>(80, 0, 16, 16);
+    zoomed->setZoom(2);
+    zoomed->bgColor = 0xFF000000;
+    FlxG::cameras.add(zoomed, false);
+    auto dot = std::make_shared<FlxSprite>(6, 6);
+    dot->makeGraphic(4, 4, 0xFFFFFF00);
+    dot->setCameras({zoomed});
+    s.add(dot);
+  });
+  int w = 0, h = 0;
+  auto px = scene.frame(w, h);
+  auto near = [](std::uint32_t a, std::uint32_t b) {
+    for (int shift = 0; shift < 24; shift += 8)
+      if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) >
+          2)
+        return false;
+    return true;
+  };
+  EXPECT_PRED2(near, rgb(px, w, 8, 8), 0x804040u);
+  EXPECT_PRED2(near, rgb(px, w, 24, 8), 0xA0A0A0u);
+  EXPECT_PRED2(near, rgb(px, w, 60, 16), 0xC0C0C0u);
+  EXPECT_EQ(rgb(px, w, 80 + 4, 4), 0xFFFF00u);
+  EXPECT_EQ(rgb(px, w, 80 + 11, 11), 0xFFFF00u);
+  EXPECT_EQ(rgb(px, w, 80 + 3, 3), 0x000000u);
+  EXPECT_EQ(rgb(px, w, 80 + 12, 12), 0x000000u);
+}
+
+}  // namespace
