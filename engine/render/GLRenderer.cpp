@@ -466,6 +466,7 @@ void GLRenderer::endFrame() {
       ++it;
   }
   lastStats_ = frameStats_;
+  if (captureFrames) captured_ = readPixels(capturedWidth_, capturedHeight_);
 }
 
 std::vector<Rgba> GLRenderer::readPixels(int& width, int& height) const {

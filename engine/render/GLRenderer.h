@@ -29,6 +29,14 @@ class GLRenderer final : public Renderer {
 
   // Reads the window's back buffer (top row first, premultiplied RGBA).
   std::vector<Rgba> readPixels(int& width, int& height) const;
+  // Keeps a copy of each finished frame, read before it is shown (tests and
+  // screenshots).
+  bool captureFrames = false;
+  const std::vector<Rgba>& capturedFrame(int& width, int& height) const {
+    width = capturedWidth_;
+    height = capturedHeight_;
+    return captured_;
+  }
 
   // Compiles a shader now (drawing does it at first use); false and a log
   // in shader.compileLog when it does not compile.
@@ -59,6 +67,9 @@ class GLRenderer final : public Renderer {
   std::mutex releaseMutex_;
   std::vector<unsigned> toRelease_;
   DrawBatch compositeBatch_;
+  std::vector<Rgba> captured_;
+  int capturedWidth_ = 0;
+  int capturedHeight_ = 0;
 };
 
 }  // namespace vexa::render

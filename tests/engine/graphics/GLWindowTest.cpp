@@ -29,6 +29,7 @@ struct GLScene {
     a.title = "graphics test";
     app->createWindow(a);
     window = dynamic_cast<SdlGlWindow*>(&app->window());
+    window->renderer().captureFrames = true;
     struct Built : FlxState {
       std::function<void(FlxState&)> fn;
       void create() override { fn(*this); }
@@ -51,7 +52,7 @@ struct GLScene {
   // Runs a frame and reads it back (0xAARRGGBB, top row first).
   std::vector<std::uint32_t> frame(int& w, int& h) {
     app->frame(1000.0 / 60);
-    auto px = window->renderer().readPixels(w, h);
+    const auto& px = window->renderer().capturedFrame(w, h);
     std::vector<std::uint32_t> out(px.size());
     for (size_t i = 0; i < px.size(); ++i)
       out[i] = vexa::render::unpremultiply(px[i] | 0xFF000000u);
