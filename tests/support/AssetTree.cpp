@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/Assets.h"
+#include "sound/OggVorbisEncoder.h"
 
 namespace fs = std::filesystem;
 
@@ -47,6 +48,13 @@ AssetTree& AssetTree::file(const std::string& relativePath, const std::string& c
   std::ofstream(target, std::ios::binary) << content;
   entries_.push_back({relativePath, type.value_or(typeFor(libraryOf(relativePath), relativePath))});
   return *this;
+}
+
+AssetTree& AssetTree::ogg(const std::string& relativePath, double seconds) {
+  vexa::audio::PcmClip clip;
+  clip.samples.assign(static_cast<size_t>(seconds * clip.sampleRate) * clip.channels, 0.0f);
+  auto bytes = vexa::audio::encodeOggVorbis(clip);
+  return file(relativePath, std::string(bytes.begin(), bytes.end()));
 }
 
 void AssetTree::writeManifests(const std::vector<std::string>& libraries) {

@@ -30,6 +30,8 @@ class AssetTree {
   // as in the built tree unless one is given.
   AssetTree& file(const std::string& relativePath, const std::string& content = "x",
                   std::optional<AssetType> type = std::nullopt);
+  // A real Ogg Vorbis file of silence, `seconds` long.
+  AssetTree& ogg(const std::string& relativePath, double seconds = 0.05);
   // Writes manifests for these libraries, makes the tree the asset root,
   // registers the manifest paths and loads the libraries.
   void install(const std::vector<std::string>& libraries);

@@ -1,0 +1,3 @@
+#include "StateOrigin.h"
+
+std::string StateOrigin::stateFrom = "none";
