@@ -2,10 +2,8 @@
 
 #include <cstdlib>
 
+#include "GLScene.h"
 #include "GraphicsTestSupport.h"
-#include "app/Application.h"
-#include "app/SdlGlWindow.h"
-#include "core/FlxGame.h"
 #include "display/FlxAtlasFrames.h"
 #include "display/FlxSprite.h"
 #include "display/FlxText.h"
@@ -13,56 +11,8 @@
 
 namespace {
 
-// A real window and GL context: under Xvfb when a display is there,
-// otherwise SDL's offscreen driver.
-struct GLScene {
-  std::unique_ptr<Application> app;
-  std::shared_ptr<FlxGame> game;
-  SdlGlWindow* window = nullptr;
-
-  GLScene(int w, int h, std::function<void(FlxState&)> build) {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    app = std::make_unique<Application>(false);
-    WindowAttributes a;
-    a.width = w;
-    a.height = h;
-    a.title = "graphics test";
-    app->createWindow(a);
-    window = dynamic_cast<SdlGlWindow*>(&app->window());
-    window->renderer().captureFrames = true;
-    struct Built : FlxState {
-      std::function<void(FlxState&)> fn;
-      void create() override { fn(*this); }
-    };
-    game = std::make_shared<FlxGame>(w, h, [build] {
-      auto s = std::make_shared<Built>();
-      s->fn = build;
-      return s;
-    });
-    app->root()->addChild(game);
-    FlxG::fixedTimestep = false;
-    // Parallel tests share one virtual display, so focus comes and goes.
-    FlxG::autoPause = false;
-  }
-  ~GLScene() {
-    app->root()->removeChild(game);
-    game.reset();
-    app.reset();
-  }
-  // Runs a frame and reads it back (0xAARRGGBB, top row first).
-  std::vector<std::uint32_t> frame(int& w, int& h) {
-    app->frame(1000.0 / 60);
-    const auto& px = window->renderer().capturedFrame(w, h);
-    std::vector<std::uint32_t> out(px.size());
-    for (size_t i = 0; i < px.size(); ++i)
-      out[i] = vexa::render::unpremultiply(px[i] | 0xFF000000u);
-    return out;
-  }
-};
-
-std::uint32_t rgb(const std::vector<std::uint32_t>& px, int w, int x, int y) {
-  return px[static_cast<size_t>(y) * w + x] & 0xFFFFFF;
-}
+using testing_support::GLScene;
+using testing_support::rgb;
 
 TEST(GLWindow, DrawsSolidSpritesAtlasFramesAndCameras) {
   graphics_test::AssetDir dir;

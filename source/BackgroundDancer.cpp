@@ -1,0 +1,22 @@
+#include "BackgroundDancer.h"
+
+#include "CoolUtil.h"
+#include "Paths.h"
+#include "display/FlxAtlasFrames.h"
+
+namespace {
+const char* const kPrefix = "bg dancer sketch PINK";
+}
+
+BackgroundDancer::BackgroundDancer(double x_, double y_) : FlxSprite(x_, y_) {
+  setFrames(Paths::getSparrowAtlas("planeshit/QUENDO", "week4"));
+  animation.addByIndices("danceLeft", kPrefix, CoolUtil::numberArray(15), "", 24, false);
+  animation.addByIndices("danceRight", kPrefix, CoolUtil::numberArray(30, 15), "", 24, false);
+  animation.play("danceLeft");
+  antialiasing = true;
+}
+
+void BackgroundDancer::dance() {
+  danceDir = !danceDir;
+  animation.play(danceDir ? "danceRight" : "danceLeft", true);
+}
