@@ -33,8 +33,8 @@ Character::Character(double x_, double y_, const std::string& character, bool pl
 
   if (isPlayer) {
     flipX = !flipX;
-    // The art faces the player's side; a character brought over from the
-    // opponent's side sings left and right with each other's frames.
+    // Mirrored, an opponent's left pose points right: the two poses trade
+    // frames. The player ids are drawn for this side already.
     if (!curCharacter.starts_with("bf")) {
       swapFrames("singLEFT", "singRIGHT");
       if (animation.exists("singRIGHTmiss")) swapFrames("singLEFTmiss", "singRIGHTmiss");
