@@ -2,23 +2,11 @@
 
 #include "PlayState.h"
 #include "assets/Assets.h"
+#include "util/StringUtil.h"
 
 const std::vector<std::string> CoolUtil::difficultyArray = {"EASY", "NORMAL", "HARD"};
 
-namespace {
-// Tab, line feed, vertical tab, form feed, carriage return and the blank.
-bool isWhiteSpace(char c) {
-  return (c >= 9 && c <= 13) || c == ' ';
-}
-
-std::string trim(const std::string& text) {
-  size_t begin = 0;
-  size_t end = text.size();
-  while (begin < end && isWhiteSpace(text[begin])) ++begin;
-  while (end > begin && isWhiteSpace(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
-}
-}  // namespace
+using vexa::trim;
 
 std::vector<std::string> CoolUtil::coolTextFile(const std::string& id) {
   return coolStringFile(Assets::getText(id));

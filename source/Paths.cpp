@@ -1,35 +1,29 @@
 #include "Paths.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "assets/Assets.h"
 #include "core/FlxG.h"
 #include "core/Log.h"
 #include "display/FlxAtlasFrames.h"
+#include "util/StringUtil.h"
 
 std::optional<std::string> Paths::currentLevel;
 
 namespace {
-std::string lowerCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 std::string songTrack(const std::string& song, const char* track) {
   return "songs:assets/songs/" + Paths::songFolder(song) + "/" + track + "." + Paths::SOUND_EXT;
 }
 }  // namespace
 
 void Paths::setCurrentLevel(const std::string& name) {
-  currentLevel = lowerCase(name);
+  currentLevel = vexa::toLowerCase(name);
 }
 
 std::string Paths::songFolder(const std::string& song) {
   std::string folder = song;
   std::replace(folder.begin(), folder.end(), ' ', '-');
-  return lowerCase(folder);
+  return vexa::toLowerCase(folder);
 }
 
 std::string Paths::getPath(const std::string& file, AssetType type, const Library& library) {
