@@ -5,6 +5,8 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
+# The chart and replay loaders under libFuzzer, for a bounded time each.
+./scripts/fuzz.sh
 # Window tests open a real OpenGL window on a virtual display.
 xvfb-run -a -s "-screen 0 1280x720x24" \
   ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config git clang-format clang
+  clang-16 libclang-rt-16-dev
   libsdl2-dev libgl-dev libepoxy-dev libfreetype-dev
   nlohmann-json3-dev libpugixml-dev libstb-dev
   libogg-dev libvorbis-dev

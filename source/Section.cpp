@@ -1,28 +1,35 @@
 #include "Section.h"
 
-#include "ChartJson.h"
+#include "util/JsonValue.h"
 
-using chart_json::Json;
+using Json = vexa::json::Value;
 
 namespace {
 
-const Json* element(const Json& array, std::size_t index) {
-  if (!array.is_array() || index >= array.size()) return nullptr;
-  return &array[index];
+const Json& element(const Json& array, std::size_t index) {
+  static const Json none;
+  if (!array.is_array() || index >= array.size()) return none;
+  return array[index];
+}
+
+const Json& notesOf(const Json& section) {
+  static const Json none = Json::array();
+  const Json& notes = vexa::json::member(section, "sectionNotes");
+  return notes.is_array() ? notes : none;
 }
 
 }  // namespace
 
 double ChartNoteEntry::strumTime() const {
-  return chart_json::toFloat(element(*entry_, 0));
+  return vexa::json::toFloat(element(*entry_, 0));
 }
 
 int ChartNoteEntry::laneCode() const {
-  return chart_json::toInt(element(*entry_, 1));
+  return vexa::json::toInt(element(*entry_, 1));
 }
 
 double ChartNoteEntry::sustainLength() const {
-  return chart_json::toFloat(element(*entry_, 2));
+  return vexa::json::toFloat(element(*entry_, 2));
 }
 
 int ChartNoteEntry::lane() const {
@@ -43,39 +50,36 @@ Json Section::create(int lengthInSteps) {
 }
 
 std::vector<ChartNoteEntry> Section::sectionNotes() const {
+  const Json& notes = notesOf(*section_);
   std::vector<ChartNoteEntry> entries;
-  const Json* notes = chart_json::member(*section_, "sectionNotes");
-  if (!notes || !notes->is_array()) return entries;
-  entries.reserve(notes->size());
-  for (const auto& entry : *notes) entries.emplace_back(entry);
+  entries.reserve(notes.size());
+  for (const auto& entry : notes) entries.emplace_back(entry);
   return entries;
 }
 
 std::size_t Section::noteCount() const {
-  const Json* notes = chart_json::member(*section_, "sectionNotes");
-  return notes && notes->is_array() ? notes->size() : 0;
+  return notesOf(*section_).size();
 }
 
 int Section::lengthInSteps() const {
-  return chart_json::readInt(*section_, "lengthInSteps");
+  return vexa::json::getInt(*section_, "lengthInSteps");
 }
 int Section::typeOfSection() const {
-  return chart_json::readInt(*section_, "typeOfSection");
+  return vexa::json::getInt(*section_, "typeOfSection");
 }
 bool Section::mustHitSection() const {
-  return chart_json::readBool(*section_, "mustHitSection");
+  return vexa::json::getBool(*section_, "mustHitSection");
 }
 double Section::bpm() const {
-  return chart_json::readFloat(*section_, "bpm");
+  return vexa::json::getFloat(*section_, "bpm");
 }
 bool Section::changeBPM() const {
-  return chart_json::readBool(*section_, "changeBPM");
+  return vexa::json::getBool(*section_, "changeBPM");
 }
 bool Section::altAnim() const {
-  return chart_json::readBool(*section_, "altAnim");
+  return vexa::json::getBool(*section_, "altAnim");
 }
 
 bool Section::has(const char* member) const {
-  const Json* value = chart_json::member(*section_, member);
-  return value && !value->is_null();
+  return vexa::json::isSet(*section_, member);
 }

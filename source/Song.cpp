@@ -1,38 +1,16 @@
 #include "Song.h"
 
-#include <fstream>
-#include <sstream>
+#include "util/JsonValue.h"
+#include "util/StringUtil.h"
 
-#include "ChartJson.h"
-#include "core/Log.h"
-
-using chart_json::Json;
+using Json = vexa::json::Value;
 
 namespace {
 
-std::string lowerCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
-bool isTrimmedSpace(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-std::string readChartAsset(const std::string& id) {
-  std::ifstream in(id, std::ios::binary);
-  if (!in) throw ChartError("missing chart asset " + id);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 const Json& sectionsOf(const Json& chart) {
   static const Json none = Json::array();
-  const Json* notes = chart_json::member(chart, "notes");
-  return notes && notes->is_array() ? *notes : none;
+  const Json& notes = vexa::json::member(chart, "notes");
+  return notes.is_array() ? notes : none;
 }
 
 }  // namespace
@@ -56,70 +34,59 @@ Song::Song(const std::string& song, Json notes, double bpm) : data(Json::object(
   data["stage"] = "stage";
 }
 
-Song Song::loadFromJson(const std::string& jsonInput, const std::string& folder) {
-  const std::string folderKey = lowerCase(folder);
-  const std::string inputKey = lowerCase(jsonInput);
-  trace("loading ", folderKey, "/", inputKey);
-  const std::string id = "assets/data/" + folderKey + "/" + inputKey + ".json";
-  return parseJSONshit(trimChartText(readChartAsset(id)));
-}
-
 std::string Song::trimChartText(const std::string& text) {
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  while (begin < end && isTrimmedSpace(text[begin])) ++begin;
-  while (end > begin && isTrimmedSpace(text[end - 1])) --end;
-  std::size_t lastBrace = text.find_last_of('}', end == 0 ? 0 : end - 1);
-  if (end == begin || lastBrace == std::string::npos || lastBrace < begin) {
+  const std::string trimmed = vexa::trim(text);
+  const std::size_t lastBrace = trimmed.rfind('}');
+  if (lastBrace == std::string::npos) {
     throw ChartError("the chart text holds no JSON object (no \"}\" found)");
   }
-  return text.substr(begin, lastBrace + 1 - begin);
+  return trimmed.substr(0, lastBrace + 1);
 }
 
 Song Song::parseJSONshit(const std::string& rawJson) {
   Json parsed;
   try {
     parsed = Json::parse(rawJson);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
     throw ChartError(std::string("the chart is not valid JSON: ") + e.what());
   }
-  const Json* chart = chart_json::member(parsed, "song");
-  if (!chart) throw ChartError("the chart file has no \"song\" member");
-  if (!chart->is_object()) throw ChartError("the chart's \"song\" member is not an object");
-  Song result(*chart);
+  const Json& chart = vexa::json::member(parsed, "song");
+  if (!vexa::json::has(parsed, "song")) throw ChartError("the chart file has no \"song\" member");
+  if (!chart.is_object()) throw ChartError("the chart's \"song\" member is not an object");
+  Song result(chart);
   result.data["validScore"] = true;
   return result;
 }
 
 std::string Song::song() const {
-  return chart_json::readString(data, "song");
+  return vexa::json::getString(data, "song");
 }
 double Song::bpm() const {
-  return chart_json::readFloat(data, "bpm");
+  return vexa::json::getFloat(data, "bpm");
 }
 bool Song::needsVoices() const {
-  return chart_json::readBool(data, "needsVoices");
+  return vexa::json::getBool(data, "needsVoices");
 }
 double Song::speed() const {
-  return chart_json::readFloat(data, "speed");
+  return vexa::json::getFloat(data, "speed");
 }
 std::string Song::player1() const {
-  return chart_json::readString(data, "player1");
+  return vexa::json::getString(data, "player1");
 }
 std::string Song::player2() const {
-  return chart_json::readString(data, "player2");
+  return vexa::json::getString(data, "player2");
 }
 std::string Song::gfVersion() const {
-  return chart_json::readString(data, "gfVersion");
+  return vexa::json::getString(data, "gfVersion");
 }
 std::string Song::noteStyle() const {
-  return chart_json::readString(data, "noteStyle");
+  return vexa::json::getString(data, "noteStyle");
 }
 std::string Song::stage() const {
-  return chart_json::readString(data, "stage");
+  return vexa::json::getString(data, "stage");
 }
 bool Song::validScore() const {
-  return chart_json::readBool(data, "validScore");
+  return vexa::json::getBool(data, "validScore");
 }
 
 std::vector<Section> Song::notes() const {
@@ -141,6 +108,5 @@ Section Song::section(std::size_t index) const {
 }
 
 bool Song::has(const char* member) const {
-  const Json* value = chart_json::member(data, member);
-  return value && !value->is_null();
+  return vexa::json::isSet(data, member);
 }

@@ -1,43 +1,34 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "AssetTree.h"
 #include "PlayState.h"
 #include "Song.h"
-#include "TestPaths.h"
-#include "core/Log.h"
+#include "TraceCapture.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Runs the test inside a temporary game folder with a chart asset tree.
+// A game folder whose default library lists the charts the tests write.
 class ChartFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_.path());
-    previousSink_ = vexa::log::setSink([this](const std::string& line) { lines.push_back(line); });
-  }
-  void TearDown() override {
-    vexa::log::setSink(previousSink_);
-    std::filesystem::current_path(previous_);
+    for (const char* chart :
+         {"hopscotch/hopscotch.json", "hopscotch/hopscotch-hard.json", "bad/bad.json"}) {
+      tree.file(std::string("assets/data/") + chart, "{}");
+    }
+    tree.install({"default"});
   }
   void writeChart(const std::string& relative, const std::string& text) {
-    auto path = dir_.path() / "assets" / "data" / relative;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+    std::ofstream(tree.root() / "assets" / "data" / relative, std::ios::binary) << text;
   }
 
-  std::vector<std::string> lines;
-
- private:
-  testing_support::TempDir dir_;
-  std::filesystem::path previous_;
-  vexa::log::Sink previousSink_;
+  testing_support::AssetTree tree;
+  testing_support::TraceCapture traces;
 };
 
 const char* kChart =
@@ -58,8 +49,7 @@ TEST_F(ChartFiles, NamesAreLowerCasedForTheIdAndTheTrace) {
   writeChart("hopscotch/hopscotch-hard.json", kChart);
   Song song = Song::loadFromJson("Hopscotch-hard", "Hopscotch");
   EXPECT_EQ(song.bpm(), 120);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find(": loading hopscotch/hopscotch-hard"), std::string::npos) << lines[0];
+  EXPECT_EQ(traces.count(": loading hopscotch/hopscotch-hard"), 1);
 }
 
 TEST_F(ChartFiles, FailuresAreClearErrors) {
@@ -72,6 +62,7 @@ TEST_F(ChartFiles, FailuresAreClearErrors) {
       {"   \n\t ", "no \"}\""},
       {"{\"song\":{\"bpm\":1]", "no \"}\""},
       {"not json }", "not valid JSON"},
+      {"{\"song\":{\"bpm\":1e99999}}", "not valid JSON"},
       {"{\"other\":{}}", "no \"song\""},
       {"[{\"song\":{}}]", "not valid JSON"},
       {"{\"list\":[{\"song\":{}}]}", "no \"song\""},
@@ -86,7 +77,12 @@ TEST_F(ChartFiles, FailuresAreClearErrors) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
-  EXPECT_THROW(Song::loadFromJson("absent", "absent"), ChartError);
+  try {
+    Song::loadFromJson("absent", "absent");
+    ADD_FAILURE() << "loaded a missing chart";
+  } catch (const ChartError& e) {
+    EXPECT_NE(std::string(e.what()).find("assets/data/absent/absent.json"), std::string::npos);
+  }
 }
 
 TEST(Song, ParseSetsValidScoreAndKeepsUnknownAndAbsentMembers) {

@@ -1,0 +1,39 @@
+// Feeds arbitrary chart file text through the chart loader's text path and
+// every reader of the chart it yields.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "EtternaFunctions.h"
+#include "PlayState.h"
+#include "Song.h"
+#include "core/Log.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const auto quiet = vexa::log::setSink([](const std::string&) {});
+  (void)quiet;
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  try {
+    PlayState::SONG = Song::parseJSONshit(Song::trimChartText(text));
+  } catch (const ChartError&) {
+    return 0;
+  }
+  const Song& song = PlayState::SONG;
+  double sum = song.bpm() + song.speed();
+  std::size_t length = song.song().size() + song.player1().size() + song.player2().size() +
+                       song.gfVersion().size() + song.noteStyle().size() + song.stage().size();
+  sum += song.needsVoices() + song.validScore();
+  for (const Section& section : song.notes()) {
+    sum += section.lengthInSteps() + section.typeOfSection() + section.bpm() +
+           section.mustHitSection() + section.changeBPM() + section.altAnim();
+    for (const ChartNoteEntry& entry : section.sectionNotes()) {
+      sum += entry.strumTime() + entry.lane() + entry.sustainLength() +
+             entry.isPlayerNote(section.mustHitSection());
+    }
+  }
+  sum += EtternaFunctions::getNotes() + EtternaFunctions::getHolds();
+  // Keeps the reads from being optimised away.
+  static volatile double sink;
+  sink = sum + static_cast<double>(length);
+  return 0;
+}

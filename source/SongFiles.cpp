@@ -1,0 +1,22 @@
+// Reading chart files from the asset tree.
+#include <string>
+
+#include "Paths.h"
+#include "Song.h"
+#include "assets/Assets.h"
+#include "core/Log.h"
+#include "util/StringUtil.h"
+
+Song Song::loadFromJson(const std::string& jsonInput, const std::string& folder) {
+  const std::string folderKey = vexa::toLowerCase(folder);
+  const std::string inputKey = vexa::toLowerCase(jsonInput);
+  trace("loading ", folderKey, "/", inputKey);
+  const std::string id = Paths::json(folderKey + "/" + inputKey);
+  std::string text;
+  try {
+    text = Assets::getText(id);
+  } catch (const AssetError& e) {
+    throw ChartError("could not read the chart " + id + ": " + e.what());
+  }
+  return parseJSONshit(trimChartText(text));
+}
