@@ -21,13 +21,13 @@ Character::Character(double x_, double y_, const std::string& character, bool pl
     : FlxSprite(x_, y_), isPlayer(player), curCharacter(character) {
   antialiasing = true;
   if (const CharacterEntry* entry = findCharacterEntry(curCharacter)) {
-    known_ = true;
     singSteps_ = entry->singSteps;
     build(*entry);
   } else {
     trace("Unknown character \"", curCharacter, "\": it stays empty and hidden");
-    visible = false;
   }
+  // Without an atlas (the loader said why) there is nothing to show or play.
+  visible = known_;
 
   dance();
 
@@ -45,6 +45,7 @@ Character::Character(double x_, double y_, const std::string& character, bool pl
 void Character::build(const CharacterEntry& entry) {
   setFrames(entry.atlas == CharacterAtlas::Packer ? Paths::getPackerAtlas(entry.atlasKey)
                                                   : Paths::getSparrowAtlas(entry.atlasKey));
+  known_ = getFrames() != nullptr;
   for (const auto& a : entry.animations) {
     if (a.indices.empty())
       animation.addByPrefix(a.name, a.prefix, a.frameRate, a.looped);

@@ -3,8 +3,8 @@
 // per-animation draw offsets and health-bar colour come from the character
 // table. It dances on beats, sings by playing named animations, and on the
 // opponent's side falls back to its dance once a sing animation has been
-// held for a few steps. An unknown id gives an empty, invisible character
-// that keeps its id.
+// held for a few steps. An unknown id (or a missing atlas) gives an empty,
+// invisible character that keeps its id.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -49,7 +49,8 @@ class Character : public FlxSprite {
   // Exchanges the frame lists of two animations when both exist.
   void swapFrames(const std::string& a, const std::string& b);
 
-  // False for an id the table does not know: nothing to play.
+  // False for an id the table does not know or an atlas that did not load:
+  // nothing to play.
   bool known_ = false;
   double singSteps_ = 4;
 };

@@ -344,6 +344,27 @@ TEST_F(CharacterBehaviour, UnknownIdsGiveOneWarningAndAnEmptyHiddenCharacter) {
     EXPECT_NE(line.find("Unknown character"), std::string::npos) << line;
 }
 
+TEST(CharacterWithoutAssets, MissingAtlasLeavesAHiddenCharacterThatKeepsItsColour) {
+  testing_support::TempDir empty;
+  Harness::Options o;
+  o.assetRoot = empty.path();
+  Harness harness(o);
+  harness.start<FlxState>();
+  harness.step();
+  Character dad(0, 0, "dad");
+  EXPECT_FALSE(dad.visible);
+  EXPECT_EQ(dad.healthbarColor, 0xFF00EAFFu);
+  EXPECT_EQ(dad.animOffsets.size(), 5u);
+  size_t loaderLines = harness.traces().size();
+  EXPECT_GT(loaderLines, 0u);
+  for (int beat = 0; beat < 4; ++beat) {
+    dad.dance();
+    dad.playAnim("singUP");
+    dad.update(1.0);
+  }
+  EXPECT_EQ(harness.traces().size(), loaderLines);
+}
+
 TEST_F(CharacterBehaviour, PlayerSideSwapOnlyWhenBothAnimationsExist) {
   // gf-car has neither left nor right sing animation: nothing to exchange.
   Character car(0, 0, "gf-car", true);
