@@ -4,6 +4,7 @@
 
 #include "PlayState.h"
 #include "core/Log.h"
+#include "util/JsonText.h"
 
 namespace {
 
@@ -44,9 +45,9 @@ int EtternaFunctions::getNotes() {
 int EtternaFunctions::getHolds() {
   int holds = 0;
   for (const Section& section : PlayState::SONG.notes()) {
-    trace(section.json().dump());
+    trace(vexa::toCompactJson(section.json()));
     for (const ChartNoteEntry& entry : section.sectionNotes()) {
-      trace(entry.json().dump());
+      trace(vexa::toCompactJson(entry.json()));
       if (entry.laneCode() > 0) ++holds;
     }
   }

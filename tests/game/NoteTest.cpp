@@ -142,6 +142,13 @@ TEST_F(Notes, ConstructionDefaults) {
   EXPECT_EQ(note->getField("strumTime"), 0);
   EXPECT_TRUE(note->setField("strumTime", 250));
   EXPECT_EQ(note->strumTime, 250);
+
+  // A chart without a note style shows the normal notes.
+  PlayState::SONG = Song(Json{{"song", "Test"}});
+  auto plain = std::make_shared<Note>(0, 2);
+  EXPECT_TRUE(plain->antialiasing);
+  EXPECT_DOUBLE_EQ(plain->width, 112);
+  EXPECT_EQ(plain->animation.name(), "greenScroll");
 }
 
 TEST_F(Notes, TrailPiecesStretchThePieceBeforeThem) {
@@ -226,6 +233,29 @@ TEST_F(Notes, LatenessSticksAndFadesOnlyDown) {
   note->setAlpha(0.2);
   note->update(0);
   EXPECT_DOUBLE_EQ(note->getAlpha(), 0.2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NotesWithoutGraphics, MissingArtIsReportedNotFatal) {
+  testing_support::AssetTree tree;
+  tree.file("assets/data/empty.txt", "");
+  Harness::Options options;
+  options.assetRoot = tree.root();
+  Harness harness(options);
+  tree.install({"default"});
+  harness.start<FlxState>();
+  for (const char* style : {"normal", "pixel"}) {
+    PlayState::SONG = Song(Json{{"song", "Test"}, {"noteStyle", style}});
+    auto head = std::make_shared<Note>(10, 1);
+    auto piece = std::make_shared<Note>(20, 1, head, true);
+    piece->mustPress = true;
+    piece->update(0.01);
+    EXPECT_EQ(head->strumTime, 10);
+  }
+  PlayState::SONG = Song();
 }
 
 }  // namespace
