@@ -51,6 +51,8 @@ class Assets {
   static void reset();
 
   static bool exists(const std::string& id, std::optional<AssetType> type = std::nullopt);
+  // The manifest entry of an id, or none. Valid while its library stays
+  // loaded (use it at once, on the main thread).
   static const AssetInfo* info(const std::string& id);
   // Whole file, read afresh. Throw AssetError for an unknown id or an
   // unreadable file.

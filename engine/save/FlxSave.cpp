@@ -29,8 +29,10 @@ std::optional<fs::path>& rootOverride() {
 
 constexpr std::string_view kForbidden = " ~%&\\;:\"',<>?#";
 
+// Text that is not UTF-8 is written with replacement characters rather
+// than failing the whole write.
 std::string serialize(const nlohmann::ordered_json& data) {
-  return data.dump(2) + "\n";
+  return data.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 // Writes `text` to `target` through `target`.tmp: write, fsync, rename,

@@ -27,6 +27,7 @@ void FlxTween::setType(int type) {
 }
 
 double FlxTween::getPercent() const {
+  if (duration <= 0) return 0;
   return std::max(secondsSinceStart_ - delayToUse_, 0.0) / duration;
 }
 

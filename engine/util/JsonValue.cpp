@@ -57,7 +57,7 @@ std::string toString(const Value& v) {
   if (v.is_number_float()) return floatToText(v.get<double>());
   if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
   if (v.is_null()) return "";
-  return v.dump();
+  return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace vexa::json

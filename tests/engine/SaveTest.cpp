@@ -164,6 +164,9 @@ TEST_F(SaveTest, SlotsCoexistRebindFlushesAndEraseKeepsBinding) {
 
   FlxSave unbound;
   EXPECT_FALSE(unbound.flush());
+
+  editor.data["name"] = std::string("bad \xff byte");  // not UTF-8: still written
+  EXPECT_TRUE(editor.flush());
 }
 
 }  // namespace
