@@ -1,6 +1,7 @@
 #include "sound/FlxSoundFrontEnd.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "core/FlxG.h"
 #include "core/Log.h"
@@ -29,7 +30,7 @@ void FlxSoundFrontEnd::setVolume(double volume) {
 
 std::shared_ptr<const vexa::audio::SoundAsset> FlxSoundFrontEnd::cache(const std::string& id) {
   try {
-    return cache_.get(id);
+    return cache_->get(id);
   } catch (const vexa::audio::SoundLoadError& e) {
     trace(e.what());
     return nullptr;
@@ -37,7 +38,23 @@ std::shared_ptr<const vexa::audio::SoundAsset> FlxSoundFrontEnd::cache(const std
 }
 
 bool FlxSoundFrontEnd::isCached(const std::string& id) const {
-  return cache_.has(id);
+  return cache_->has(id);
+}
+
+vexa::Future<std::shared_ptr<const vexa::audio::SoundAsset>> FlxSoundFrontEnd::loadAsync(
+    const std::string& id) {
+  using AssetPtr = std::shared_ptr<const vexa::audio::SoundAsset>;
+  if (auto hit = cache_->find(id)) return vexa::Future<AssetPtr>::withValue(hit);
+  vexa::Promise<AssetPtr> promise;
+  auto future = promise.future();
+  std::thread([cache = cache_, id, promise] {
+    try {
+      promise.complete(cache->get(id));
+    } catch (const vexa::audio::SoundLoadError& e) {
+      promise.error(e.what());
+    }
+  }).detach();
+  return future;
 }
 
 std::shared_ptr<FlxSound> FlxSoundFrontEnd::load(const std::string& id, double volume, bool looped,

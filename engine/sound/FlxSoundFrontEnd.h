@@ -14,6 +14,7 @@
 #include "sound/FlxSoundGroup.h"
 #include "sound/FlxSoundTray.h"
 #include "sound/SoundCache.h"
+#include "util/Future.h"
 
 namespace vexa::audio {
 class SoundSystem;
@@ -59,6 +60,9 @@ class FlxSoundFrontEnd {
   // reason logged, when it is missing or unreadable. Safe from any thread.
   std::shared_ptr<const vexa::audio::SoundAsset> cache(const std::string& id);
   bool isCached(const std::string& id) const;
+  // Loads into the cache on a worker; the sound or the error message
+  // arrives on the main thread (at once when it is cached already).
+  vexa::Future<std::shared_ptr<const vexa::audio::SoundAsset>> loadAsync(const std::string& id);
 
   void toggleMuted();
   void changeVolume(double amount);
@@ -86,6 +90,7 @@ class FlxSoundFrontEnd {
   void dropDestroyed();
 
   std::atomic<double> volume_{1};
-  vexa::audio::SoundCache cache_;
+  // Shared with loading workers, which may outlive a frame or the game.
+  std::shared_ptr<vexa::audio::SoundCache> cache_ = std::make_shared<vexa::audio::SoundCache>();
   std::shared_ptr<vexa::audio::SoundSystem> system_;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "SoundTestKit.h"
 #include "TestPaths.h"
@@ -36,7 +38,8 @@ TEST(SoundAsset, ManifestKindsDecideDecodingOrStreaming) {
   EXPECT_TRUE(inst->streamed());
   EXPECT_FALSE(hit->streamed());
   EXPECT_TRUE(FlxG::sound.isCached("songs:assets/songs/tune/Inst.ogg"));
-  EXPECT_EQ(FlxG::sound.cache("shared:assets/shared/sounds/hit.ogg"), hit) << "shared from the cache";
+  EXPECT_EQ(FlxG::sound.cache("shared:assets/shared/sounds/hit.ogg"), hit)
+      << "shared from the cache";
 
   FlxG::sound.playMusic("songs:assets/songs/tune/Inst.ogg", 1, false);
   h.step(60);
@@ -47,4 +50,27 @@ TEST(SoundAsset, ManifestKindsDecideDecodingOrStreaming) {
   EXPECT_EQ(FlxG::sound.cache("shared:../manifest/shared.json"), nullptr);
   EXPECT_TRUE(h.traced("Could not find a sound asset"));
   Assets::reset();
+}
+
+TEST(SoundAsset, LoadsOnAWorkerAndAnswersOnTheMainThread) {
+  testing_support::TempDir dir;
+  auto good = soundkit::writeOgg(dir / "good.ogg", soundkit::sine(0.5, 440)).string();
+  Harness h;
+  h.start<FlxState>();
+  std::shared_ptr<const vexa::audio::SoundAsset> loaded;
+  std::string error;
+  FlxG::sound.loadAsync(good).onComplete([&](const auto& a) { loaded = a; });
+  FlxG::sound.loadAsync((dir / "absent.ogg").string()).onError([&](const auto& e) { error = e; });
+  for (int i = 0; i < 500 && (!loaded || error.empty()); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    h.step();
+  }
+  ASSERT_TRUE(loaded);
+  EXPECT_TRUE(FlxG::sound.isCached(good));
+  EXPECT_NEAR(loaded->lengthMs(), 500, 1e-9);
+  EXPECT_NE(error.find("absent.ogg"), std::string::npos) << error;
+  // Cached already: the answer comes at once.
+  bool now = false;
+  FlxG::sound.loadAsync(good).onComplete([&](const auto&) { now = true; });
+  EXPECT_TRUE(now);
 }
