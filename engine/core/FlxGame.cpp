@@ -139,6 +139,7 @@ void FlxGame::enterFrame(double elapsedMS) {
 void FlxGame::render() {
   if (FlxG::state && FlxG::state->visible && FlxG::state->exists && (focused_ || !FlxG::autoPause))
     draw();
+  if (Stage* s = stage()) FlxG::sound.soundTray.render(s->stageWidth);
   DisplayObject::render();
 }
 

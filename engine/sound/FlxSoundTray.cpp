@@ -4,6 +4,8 @@
 #include <numbers>
 
 #include "core/FlxG.h"
+#include "display/Font.h"
+#include "render/Renderer.h"
 #include "sound/SoundAsset.h"
 
 std::shared_ptr<const vexa::audio::SoundAsset> FlxSoundTray::beep() {
@@ -52,4 +54,56 @@ void FlxSoundTray::update(double elapsedMS) {
   FlxG::save.data["mute"] = FlxG::sound.muted.load();
   FlxG::save.data["volume"] = FlxG::sound.getVolume();
   FlxG::save.flush();
+}
+
+void FlxSoundTray::quad(const vexa::render::TexturePtr& texture, double x, double y, double w,
+                        double h, std::uint32_t rgb, float alpha) {
+  double xs[4] = {x, x + w, x + w, x}, ys[4] = {y, y, y + h, y + h};
+  vexa::render::Vertex v[4];
+  for (int k = 0; k < 4; ++k) {
+    v[k].x = static_cast<float>(xs[k]);
+    v[k].y = static_cast<float>(ys[k]);
+    v[k].u = k == 1 || k == 2 ? 1.f : 0.f;
+    v[k].v = k >= 2 ? 1.f : 0.f;
+    v[k].color = vexa::render::packColor(rgb);
+    v[k].alpha = alpha;
+  }
+  vexa::render::QuadState state;
+  state.texture = &texture;
+  batch_.addQuad(state, v);
+}
+
+void FlxSoundTray::render(int windowWidth) {
+  auto* renderer = vexa::render::currentRenderer();
+  if (!visible || !renderer) return;
+  if (!white_)
+    white_ = std::make_shared<vexa::render::Texture>(
+        1, 1, std::vector<vexa::render::Rgba>{vexa::render::premultiply(0xFFFFFFFFu)},
+        "soundTray:white");
+  if (!label_) {
+    TextStyle style;
+    style.font = vexa::FontRegistry::instance().defaultFont();
+    style.size = 10;
+    style.color = 0xFFFFFFFF;
+    style.align = FlxTextAlign::CENTER;
+    style.fieldWidth = kWidth / kScale;
+    style.wordWrap = true;
+    TextLayout layout = layoutText(style, "VOLUME");
+    labelWidth_ = layout.bitmapWidth;
+    labelHeight_ = layout.bitmapHeight;
+    label_ = std::make_shared<vexa::render::Texture>(layout.bitmapWidth, layout.bitmapHeight,
+                                                     renderText(style, layout), "soundTray:label");
+  }
+  // Tray pixels at twice their size, the tray centred at the window's top.
+  const double left = (windowWidth - kWidth) / 2;
+  auto at = [&](double px, double py, double w, double h, const auto& texture, std::uint32_t rgb,
+                float alpha) {
+    quad(texture, left + px * kScale, y + py * kScale, w * kScale, h * kScale, rgb, alpha);
+  };
+  batch_.clear();
+  at(0, 0, kWidth / kScale, kHeight / kScale, white_, 0x000000, 0x7F / 255.0f);
+  for (int i = 0; i < kBars; ++i)
+    at(10 + 6 * i, 14 - i, 4, i + 1, white_, 0xFFFFFF, static_cast<float>(barAlpha[i]));
+  at(0, 16, labelWidth_, labelHeight_, label_, 0xFFFFFF, 1.0f);
+  renderer->drawOverlay(batch_);
 }

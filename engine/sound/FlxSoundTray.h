@@ -2,9 +2,13 @@
 // The volume display: shown with a beep when a volume key is used, it stays
 // a second, then slides up out of the window; once hidden, the volume and
 // the mute flag are written to the save slot. It runs on the real frame
-// time, also while the game is paused.
+// time, also while the game is paused, and is drawn over everything, in
+// window pixels at twice its size, centred at the top.
 #include <array>
 #include <memory>
+
+#include "display/TextLayout.h"
+#include "render/DrawBatch.h"
 
 namespace vexa::audio {
 class SoundAsset;
@@ -26,10 +30,20 @@ class FlxSoundTray {
 
   void show(bool up = false);
   void update(double elapsedMS);
+  // Draws it over the frame (after the game) while it is visible.
+  void render(int windowWidth);
 
   // The framework's own beep, made here rather than shipped.
   static std::shared_ptr<const vexa::audio::SoundAsset> beep();
 
  private:
+  void quad(const vexa::render::TexturePtr& texture, double x, double y, double w, double h,
+            std::uint32_t rgb, float alpha);
+
   double timer_ = 0;
+  vexa::render::TexturePtr white_;
+  vexa::render::TexturePtr label_;
+  double labelWidth_ = 0;
+  double labelHeight_ = 0;
+  vexa::render::DrawBatch batch_;
 };

@@ -240,6 +240,16 @@ TEST_F(FlxSoundTest, VolumeKeysActOnReleaseAndAreSavedWhenTheTrayHides) {
   EXPECT_NEAR(sound.getVolume(), 0.9, 1e-12);
   EXPECT_EQ(sound.soundTray.barAlpha[8], 1.0);
   EXPECT_EQ(sound.soundTray.barAlpha[9], 0.5);
+  // Drawn over the frame at twice its size, centred at the top: the
+  // background, ten bars and the label.
+  const auto& overlay = h.lastFrame().overlay;
+  ASSERT_EQ(overlay.size(), 12u);
+  EXPECT_EQ(overlay[0].left(), (1280 - 160) / 2);
+  EXPECT_EQ(overlay[0].width(), 160);
+  EXPECT_EQ(overlay[0].height(), 60);
+  EXPECT_EQ(overlay[10].left(), 640 - 80 + (10 + 6 * 9) * 2);
+  EXPECT_EQ(overlay[10].height(), 20);
+  EXPECT_EQ(overlay[11].texture, "soundTray:label");
   EXPECT_FALSE(FlxG::save.data.contains("volume"));
   h.step(120 + 12);  // a second on show, then the slide up (60 px at 1440 px/s)
   EXPECT_FALSE(sound.soundTray.visible);
