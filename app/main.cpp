@@ -1,6 +1,5 @@
-#include <iostream>
+#include "ApplicationMain.h"
 
 int main() {
-  std::cout << "The game's start-up is not built yet." << std::endl;
-  return 0;
+  return ApplicationMain::main();
 }

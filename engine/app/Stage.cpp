@@ -63,3 +63,6 @@ void Stage::dispatchControllerAdded(int deviceIndex) {
 void Stage::dispatchControllerRemoved(int instanceId) {
   fire(controllerRemoved, instanceId);
 }
+void Stage::dispatchFullScreen(bool fullscreen) {
+  fire(fullScreenChanged, fullscreen);
+}

@@ -46,6 +46,8 @@ class Stage : public DisplayObject {
   Listeners<MouseEvent> mouseWheel;
   std::vector<std::function<void()>> resized;
   std::vector<std::function<void(bool focused)>> focusChanged;
+  // The window went full screen (true) or back to a window (false).
+  std::vector<std::function<void(bool fullscreen)>> fullScreenChanged;
   // Game controllers: SDL's device index when added, its instance id when
   // removed.
   std::vector<std::function<void(int)>> controllerAdded;
@@ -62,6 +64,7 @@ class Stage : public DisplayObject {
   void dispatchMouseWheel(const MouseEvent& e);
   void dispatchResize(int width, int height);
   void dispatchFocus(bool focused);
+  void dispatchFullScreen(bool fullscreen);
   void dispatchControllerAdded(int deviceIndex);
   void dispatchControllerRemoved(int instanceId);
 

@@ -25,4 +25,22 @@ bool isSafeRelativePath(std::string_view path) {
   return true;
 }
 
+std::string withoutDotSegments(std::string_view path) {
+  std::string out;
+  bool first = true;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    std::string_view part = path.substr(start, end - start);
+    if (part != ".") {
+      if (!first) out += '/';
+      out += part;
+      first = false;
+    }
+    start = end + 1;
+  }
+  return out;
+}
+
 }  // namespace vexa::assets

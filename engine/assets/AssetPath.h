@@ -19,4 +19,8 @@ AssetId parseId(std::string_view id);
 // absolute path, no NUL, no backslash and nothing empty.
 bool isSafeRelativePath(std::string_view path);
 
+// The path with its "." segments dropped ("./manifest/x.json" names
+// "manifest/x.json"); everything else is left for isSafeRelativePath.
+std::string withoutDotSegments(std::string_view path);
+
 }  // namespace vexa::assets

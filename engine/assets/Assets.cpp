@@ -43,9 +43,10 @@ std::string quoted(const std::string& s) {
 // messages.
 Assets::LibraryPtr readManifest(const std::string& name, const fs::path& root,
                                 const std::optional<std::string>& manifestPath) {
-  if (!manifestPath || !vexa::assets::isSafeRelativePath(*manifestPath))
+  const std::string path = manifestPath ? vexa::assets::withoutDotSegments(*manifestPath) : "";
+  if (!vexa::assets::isSafeRelativePath(path))
     throw AssetError("There is no asset library with an ID of " + quoted(name));
-  std::ifstream in(root / *manifestPath, std::ios::binary);
+  std::ifstream in(root / path, std::ios::binary);
   if (!in) throw AssetError("There is no asset library with an ID of " + quoted(name));
   std::stringstream text;
   text << in.rdbuf();

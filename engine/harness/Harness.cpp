@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <stdexcept>
+#include <thread>
 
 #include "app/Fatal.h"
 #include "app/HeadlessWindow.h"
@@ -40,15 +41,18 @@ Harness::Harness() : Harness(Options{}) {}
 Harness::Harness(Options options)
     : options_(options),
       clock_(std::make_shared<vexa::ManualClock>()),
-      traces_(std::make_shared<std::vector<std::string>>()) {
+      traces_(std::make_shared<TraceLog>()) {
   vexa::setClock(clock_);
   vexa::setFatalHandler(&throwInstead);
   vexa::mainThreadQueue().clear();
   // Lines also reach a sink that was there before (a test's own capture).
   auto previous = std::make_shared<vexa::log::Sink>();
   *previous = vexa::log::setSink(
-      [lines = traces_, echo = options_.echoTraces, previous](const std::string& line) {
-        lines->push_back(line);
+      [log = traces_, echo = options_.echoTraces, previous](const std::string& line) {
+        {
+          std::lock_guard lock(log->mutex);
+          log->lines.push_back(line);
+        }
         if (*previous) (*previous)(line);
         if (echo) std::cout << line << std::endl;
       });
@@ -125,6 +129,16 @@ bool Harness::stepUntil(const std::function<bool()>& done, int maxFrames) {
   return done();
 }
 
+bool Harness::settle(const std::function<bool()>& done, int maxFrames,
+                     std::chrono::microseconds pause) {
+  return stepUntil(
+      [&] {
+        std::this_thread::sleep_for(pause);
+        return done();
+      },
+      maxFrames);
+}
+
 void Harness::stepSeconds(double seconds) {
   int frames = static_cast<int>(seconds / options_.frameSeconds + 0.5);
   step(frames);
@@ -195,7 +209,13 @@ FlxGamepad* Harness::connectGamepad() {
 }
 
 bool Harness::traced(std::string_view text) const {
-  for (const auto& line : *traces_)
+  std::lock_guard lock(traces_->mutex);
+  for (const auto& line : traces_->lines)
     if (line.find(text) != std::string::npos) return true;
   return false;
+}
+
+void Harness::clearTraces() {
+  std::lock_guard lock(traces_->mutex);
+  traces_->lines.clear();
 }

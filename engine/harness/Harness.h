@@ -13,10 +13,12 @@
 //   h.tap(FlxKey::ENTER);
 //   auto& s = h.current<OtherState>();
 //   EXPECT_TRUE(h.traced("starting caching.."));
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,6 +74,11 @@ class Harness {
   // Steps until `done` holds (checked before each frame); false when
   // `maxFrames` ran out first.
   bool stepUntil(const std::function<bool()>& done, int maxFrames);
+  // The same, pausing a moment of real time before each frame so that
+  // worker threads (asset loads, a start-up worker) get on while the
+  // harness clock stands still.
+  bool settle(const std::function<bool()>& done, int maxFrames,
+              std::chrono::microseconds pause = std::chrono::milliseconds(1));
   // Steps for the given seconds of game time.
   void stepSeconds(double seconds);
 
@@ -101,9 +108,10 @@ class Harness {
   FlxGamepad* connectGamepad();
 
   // Trace lines written since the harness started (or the last clear).
-  const std::vector<std::string>& traces() const { return *traces_; }
+  // Workers may trace too: read the list once they are done, or use traced().
+  const std::vector<std::string>& traces() const { return traces_->lines; }
   bool traced(std::string_view text) const;
-  void clearTraces() { traces_->clear(); }
+  void clearTraces();
 
   template <typename S>
   bool is() const {
@@ -135,7 +143,11 @@ class Harness {
   long long framesRun_ = 0;
   std::filesystem::path saveRoot_;
   bool ownsSaveRoot_ = false;
-  std::shared_ptr<std::vector<std::string>> traces_;
+  struct TraceLog {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+  };
+  std::shared_ptr<TraceLog> traces_;
   vexa::log::Sink previousSink_;
   MouseEvent mouse_;
 };

@@ -158,3 +158,25 @@ TEST_F(AssetsTest, LoadErrorsArriveWithTheirMessages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AssetsTest, ManifestPathsMayStartWithTheCurrentFolder) {
+  const std::pair<const char*, bool> cases[] = {
+      {"./manifest/shared.json", true},
+      {"././manifest/./shared.json", true},
+      {"./../manifest/shared.json", false},
+      {"/manifest/shared.json", false},
+      {"./", false},
+  };
+  for (const auto& [path, loads] : cases) {
+    Assets::unloadLibrary("shared");
+    Assets::setLibraryPath("shared", path);
+    if (loads)
+      EXPECT_NO_THROW(Assets::loadLibraryNow("shared")) << path;
+    else
+      EXPECT_THROW(Assets::loadLibraryNow("shared"), AssetError) << path;
+  }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/Assets.h"
+#include "render/Image.h"
 #include "sound/OggVorbisEncoder.h"
 
 namespace fs = std::filesystem;
@@ -47,6 +48,18 @@ AssetTree& AssetTree::file(const std::string& relativePath, const std::string& c
   fs::create_directories(target.parent_path());
   std::ofstream(target, std::ios::binary) << content;
   entries_.push_back({relativePath, type.value_or(typeFor(libraryOf(relativePath), relativePath))});
+  return *this;
+}
+
+AssetTree& AssetTree::png(const std::string& relativePath, int width, int height,
+                          std::uint32_t argb) {
+  vexa::render::Image image;
+  image.width = width;
+  image.height = height;
+  image.pixels.assign(static_cast<size_t>(width) * height, vexa::render::premultiply(argb));
+  fs::create_directories((root() / relativePath).parent_path());
+  vexa::render::savePng(root() / relativePath, image);
+  entries_.push_back({relativePath, AssetType::IMAGE});
   return *this;
 }
 

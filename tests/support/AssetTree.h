@@ -7,6 +7,7 @@
 //   AssetTree tree;
 //   tree.file("assets/shared/images/x.png").file("assets/data/a.txt", "text");
 //   tree.install({"shared", "default"});
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ class AssetTree {
   // as in the built tree unless one is given.
   AssetTree& file(const std::string& relativePath, const std::string& content = "x",
                   std::optional<AssetType> type = std::nullopt);
+  // A w x h PNG of one colour (0xAARRGGBB).
+  AssetTree& png(const std::string& relativePath, int width = 4, int height = 4,
+                 std::uint32_t argb = 0xFFFFFFFF);
   // A real Ogg Vorbis file of silence, `seconds` long.
   AssetTree& ogg(const std::string& relativePath, double seconds = 0.05);
   // Writes manifests for these libraries, makes the tree the asset root,

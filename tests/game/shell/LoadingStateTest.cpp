@@ -59,16 +59,7 @@ class LoadingStateTest : public ::testing::Test {
     PlayState::SONG = Song(title, nlohmann::ordered_json::array(), 100);
     PlayState::SONG.data["needsVoices"] = needsVoices;
   }
-  // Loads finish on worker threads in real time while the harness clock
-  // stands still: steps, giving them a moment each, until `done` holds.
-  static bool settle(Harness& h, const std::function<bool()>& done, int frames = 2000) {
-    return h.stepUntil(
-        [&] {
-          std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          return done();
-        },
-        frames);
-  }
+  static bool settle(Harness& h, const std::function<bool()>& done) { return h.settle(done, 2000); }
   static bool settleLoads(Harness& h) {
     return settle(h, [&] {
       return !h.is<LoadingState>() || h.current<LoadingState>().callbacks->numRemaining <= 1;
