@@ -1,7 +1,6 @@
 #include "LoadingState.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "Paths.h"
 #include "PlayState.h"
@@ -54,19 +53,6 @@ void MultiCallback::log(const std::string& msg) const {
 // --- LoadingState ----------------------------------------------------------
 
 namespace {
-// Makes a sound ready to play (decoded or probed) on a worker; the outcome
-// arrives on the main thread.
-vexa::Future<bool> loadSound(const std::string& id) {
-  vexa::Promise<bool> promise;
-  std::thread([promise, id] {
-    if (FlxG::sound.cache(id))
-      promise.complete(true);
-    else
-      promise.error("the sound " + id + " could not be loaded");
-  }).detach();
-  return promise.future();
-}
-
 std::string weekLibrary() {
   return PlayState::storyWeek > 0 ? "week" + std::to_string(PlayState::storyWeek) : "tutorial";
 }
@@ -166,7 +152,9 @@ std::function<void(const std::string&)> LoadingState::failureHandler(const std::
 void LoadingState::checkLoadSong(const std::string& path) {
   if (FlxG::sound.isCached(path)) return;
   auto done = callbacks->add("song:" + path);
-  loadSound(path).onComplete([done](const bool&) { done(); }).onError(failureHandler(path, done));
+  FlxG::sound.loadAsync(path)
+      .onComplete([done](const auto&) { done(); })
+      .onError(failureHandler(path, done));
 }
 
 void LoadingState::checkLibrary(const std::string& library) {
