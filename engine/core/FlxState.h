@@ -34,8 +34,9 @@ class FlxState : public FlxGroup {
   // Called when the window is resized (stage size in window pixels).
   virtual void onResize(int /*width*/, int /*height*/) {}
 
-  void openSubState(std::shared_ptr<FlxSubState> sub);
-  void closeSubState();
+  // Screens override these to pause and resume what they run.
+  virtual void openSubState(std::shared_ptr<FlxSubState> sub);
+  virtual void closeSubState();
   // Processes a pending open or close request.
   void resetSubState();
 

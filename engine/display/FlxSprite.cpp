@@ -20,6 +20,29 @@ FlxGraphicPtr defaultGraphic() {
   FlxG::bitmap.addGraphic(graphic);
   return graphic;
 }
+// Cuts the drawn region (corners top-left, top-right, bottom-right,
+// bottom-left in the source box, with the image point each samples) down to
+// `clip`; false when nothing is left. The image point is affine over the
+// region, whatever the storage rotation, so the cut corners interpolate it.
+bool clipCorners(const FlxRect& clip, double (&qx)[4], double (&qy)[4], double (&tu)[4],
+                 double (&tv)[4]) {
+  const double left = qx[0], top = qy[0], w = qx[1] - qx[0], h = qy[3] - qy[0];
+  const double l = std::max(left, clip.x), r = std::min(left + w, clip.x + clip.width);
+  const double t = std::max(top, clip.y), b = std::min(top + h, clip.y + clip.height);
+  if (r <= l || b <= t || w <= 0 || h <= 0) return false;
+  const double u0 = tu[0], v0 = tv[0];
+  const double duS = tu[1] - tu[0], dvS = tv[1] - tv[0];  // along the width
+  const double duT = tu[3] - tu[0], dvT = tv[3] - tv[0];  // along the height
+  const double xs[4] = {l, r, r, l}, ys[4] = {t, t, b, b};
+  for (int k = 0; k < 4; ++k) {
+    const double s = (xs[k] - left) / w, u = (ys[k] - top) / h;
+    qx[k] = xs[k];
+    qy[k] = ys[k];
+    tu[k] = u0 + s * duS + u * duT;
+    tv[k] = v0 + s * dvS + u * dvT;
+  }
+  return true;
+}
 }  // namespace
 
 FlxSprite::FlxSprite(double x_, double y_, const FlxGraphicAsset& graphic)
@@ -173,6 +196,7 @@ void FlxSprite::drawOn(FlxCamera& cam) const {
     std::copy(su, su + 4, tu);
     std::copy(sv, sv + 4, tv);
   }
+  if (clipRect && !clipCorners(*clipRect, qx, qy, tu, tv)) return;
   const auto& anim = animation.curAnim;
   bool mirrorX = (flipX != f.flipX) != (anim && anim->flipX);
   bool mirrorY = (flipY != f.flipY) != (anim && anim->flipY);
@@ -217,6 +241,7 @@ void FlxSprite::destroy() {
   graphic_ = nullptr;
   frame_ = nullptr;
   shader = nullptr;
+  clipRect.reset();
   FlxObject::destroy();
 }
 

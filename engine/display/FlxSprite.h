@@ -4,6 +4,7 @@
 // origin, tinted, faded and scrolled with the camera by its scroll factor.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/FlxObject.h"
@@ -31,6 +32,9 @@ class FlxSprite : public FlxObject {
   bool antialiasing = false;
   std::optional<BlendMode> blend;
   std::shared_ptr<FlxGraphicsShader> shader;
+  // The part of the frame's source box that is drawn, in frame pixels
+  // before flipping; none draws the whole frame.
+  std::optional<FlxRect> clipRect;
 
   // The current frame's source size.
   int frameWidth = 0;

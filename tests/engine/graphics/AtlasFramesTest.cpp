@@ -78,6 +78,32 @@ TEST_F(AtlasFixture, RotatedFrameIsTurnedBack) {
   }
 }
 
+// Texture coordinates are single-precision floats.
+void expectSource(const vexa::render::RecordedQuad& q, const FlxRect& expected) {
+  EXPECT_NEAR(q.srcX, expected.x, 1e-3);
+  EXPECT_NEAR(q.srcY, expected.y, 1e-3);
+  EXPECT_NEAR(q.srcWidth, expected.width, 1e-3);
+  EXPECT_NEAR(q.srcHeight, expected.height, 1e-3);
+}
+
+TEST_F(AtlasFixture, ClipRectWorksInTheSourceBoxOfTrimmedAndRotatedFrames) {
+  auto sprite = std::make_shared<FlxSprite>();
+  sprite->setFrames(FlxAtlasFrames::fromSparrow(image, kSparrow));
+  scene.state().add(sprite);
+  // Trimmed: the region starts 6 rows down the 60-row box.
+  sprite->clipRect = FlxRect(0, 0, 50, 20);
+  auto q = onlyQuad(scene.frame(), image);
+  EXPECT_DOUBLE_EQ(q.top(), 6);
+  EXPECT_DOUBLE_EQ(q.bottom(), 20);
+  expectSource(q, FlxRect(10, 20, 30, 14));
+  // Rotated: the top half of the 10 x 20 box is the region's right half.
+  sprite->animation.setFrameName("rot0000");
+  sprite->clipRect = FlxRect(0, 0, 10, 10);
+  q = onlyQuad(scene.frame(), image);
+  EXPECT_DOUBLE_EQ(q.height(), 10);
+  expectSource(q, FlxRect(60, 0, 10, 10));
+}
+
 TEST_F(AtlasFixture, SecondParseOfTheSameImageReturnsTheFirst) {
   auto first = FlxAtlasFrames::fromSparrow(image, kSparrow);
   auto second = FlxAtlasFrames::fromSparrow(

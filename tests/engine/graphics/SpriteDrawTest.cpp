@@ -185,4 +185,31 @@ TEST(SpriteDraw, OneRunPerTextureChange) {
   EXPECT_EQ(f.cameras[0].runs, 3);
 }
 
+TEST(SpriteDraw, ClipRectCutsTheFrameBeforeFlipAndScale) {
+  Scene scene;
+  // 100 x 50 at (10, 20), scaled 2 about its top-left corner.
+  auto sprite = std::make_shared<FlxSprite>(10, 20);
+  sprite->makeGraphic(100, 50);
+  sprite->scale.set(2, 2);
+  sprite->origin.set(0, 0);
+  scene.state().add(sprite);
+  sprite->clipRect = FlxRect(0, 30, 100, 100);  // keep the lower 20 frame rows
+  auto q = onlyQuad(scene.frame(), "100x50:-1");
+  EXPECT_DOUBLE_EQ(q.top(), 20 + 2 * 30);
+  EXPECT_DOUBLE_EQ(q.bottom(), 20 + 2 * 50);
+  EXPECT_NEAR(q.srcY, 30, 1e-4);
+  EXPECT_NEAR(q.srcHeight, 20, 1e-4);
+  // Flipped, the same frame rows show at the top of the box.
+  sprite->flipY = true;
+  q = onlyQuad(scene.frame(), "100x50:-1");
+  EXPECT_DOUBLE_EQ(q.top(), 20);
+  EXPECT_DOUBLE_EQ(q.bottom(), 20 + 2 * 20);
+  EXPECT_NEAR(q.srcY, 30, 1e-4);
+  // Nothing left: nothing drawn.
+  sprite->clipRect = FlxRect(0, 60, 100, 10);
+  EXPECT_TRUE(scene.frame().quadsOf("100x50:-1").empty());
+  sprite->clipRect.reset();
+  EXPECT_NEAR(onlyQuad(scene.frame(), "100x50:-1").srcHeight, 50, 1e-4);
+}
+
 }  // namespace
