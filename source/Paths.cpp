@@ -23,7 +23,15 @@ void Paths::setCurrentLevel(const std::string& name) {
 std::string Paths::songFolder(const std::string& song) {
   std::string folder = song;
   std::replace(folder.begin(), folder.end(), ' ', '-');
-  return vexa::toLowerCase(folder);
+  folder = vexa::toLowerCase(folder);
+  return isSongFolderName(folder) ? folder : std::string();
+}
+
+bool Paths::isSongFolderName(const std::string& folder) {
+  if (folder.empty() || folder == "." || folder == "..") return false;
+  return std::none_of(folder.begin(), folder.end(), [](unsigned char c) {
+    return c == '/' || c == '\\' || c < 0x20 || c == 0x7F;
+  });
 }
 
 std::string Paths::getPath(const std::string& file, AssetType type, const Library& library) {

@@ -26,8 +26,12 @@ class Paths {
   static void setCurrentLevel(const std::string& name);
 
   // The folder of a song under songs/ and data/: blanks become "-", then
-  // lower case.
+  // lower case. A title that would not name one folder of its own (a path
+  // separator, a control character, "." or "..") gives an empty name, which
+  // names no file: such a song has no audio, chart or data files.
   static std::string songFolder(const std::string& song);
+  // One folder name: not empty, not "." or "..", no separator or control character.
+  static bool isSongFolderName(const std::string& folder);
 
   static std::string getPath(const std::string& file, AssetType type,
                              const Library& library = std::nullopt);

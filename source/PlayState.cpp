@@ -1,17 +1,119 @@
 #include "PlayState.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "BackgroundDancer.h"
+#include "BackgroundGirls.h"
+#include "Boyfriend.h"
+#include "Character.h"
+#include "CoolUtil.h"
+#include "ModchartState.h"
+#include "Replay.h"
+#include "assets/Assets.h"
+#include "core/Log.h"
+#include "display/FlxBar.h"
+#include "display/FlxText.h"
+#include "sound/FlxSound.h"
+
 Song PlayState::SONG;
 bool PlayState::isStoryMode = false;
-std::vector<std::string> PlayState::storyPlaylist;
 int PlayState::storyWeek = 0;
 int PlayState::storyDifficulty = 1;
+std::vector<std::string> PlayState::storyPlaylist;
 int PlayState::campaignScore = 0;
-std::string PlayState::curStage;
-
-int PlayState::misses = 0;
-int PlayState::shits = 0;
-int PlayState::bads = 0;
-int PlayState::goods = 0;
-
-std::shared_ptr<Replay> PlayState::rep;
 bool PlayState::loadRep = false;
+std::shared_ptr<Replay> PlayState::rep;
+bool PlayState::offsetTesting = false;
+double PlayState::songOffset = 0;
+
+std::weak_ptr<PlayState> PlayState::instance;
+std::string PlayState::curStage;
+std::shared_ptr<Boyfriend> PlayState::boyfriend;
+std::shared_ptr<Character> PlayState::dad;
+std::shared_ptr<Character> PlayState::gf;
+std::shared_ptr<PlayState::SpriteGroup> PlayState::strumLineNotes;
+std::shared_ptr<PlayState::SpriteGroup> PlayState::playerStrums;
+std::shared_ptr<PlayState::SpriteGroup> PlayState::cpuStrums;
+std::shared_ptr<FlxSprite> PlayState::songPosBG;
+std::shared_ptr<FlxBar> PlayState::songPosBar;
+std::shared_ptr<FlxObject> PlayState::prevCamFollow;
+std::shared_ptr<ModchartState> PlayState::luaModchart;
+
+int PlayState::sicks = 0;
+int PlayState::goods = 0;
+int PlayState::bads = 0;
+int PlayState::shits = 0;
+int PlayState::misses = 0;
+bool PlayState::theFunne = true;
+
+namespace {
+// A text list of the default library; a missing list is an empty one.
+std::vector<std::string> songList(const std::string& id) {
+  if (!Assets::exists(id)) return {};
+  return CoolUtil::coolTextFile(id);
+}
+}  // namespace
+
+PlayState::PlayState()
+    : dialogueList(songList("assets/data/dialogueList.txt")),
+      dialogueEndList(songList("assets/data/dialogueEndList.txt")) {}
+
+PlayState::~PlayState() = default;
+
+std::shared_ptr<FlxState> PlayState::newInstance() const {
+  return std::make_shared<PlayState>();
+}
+
+void PlayState::destroy() {
+  // The notes not yet spawned are not members of the screen.
+  for (auto& note : unspawnNotes)
+    if (note) note->destroy();
+  unspawnNotes.clear();
+  if (startTimer) startTimer->cancel();
+  MusicBeatState::destroy();
+}
+
+void PlayState::addObject(const std::shared_ptr<FlxBasic>& object) {
+  if (object) add(object);
+}
+
+void PlayState::removeObject(const std::shared_ptr<FlxBasic>& object) {
+  remove(object, true);
+}
+
+bool PlayState::NearlyEquals(double value1, double value2, double unimportantDifference) {
+  const double a = std::round(value1 * 10) / 10;
+  const double b = std::round(value2 * 10) / 10;
+  return std::abs(a - b) < unimportantDifference;
+}
+
+std::optional<Section> PlayState::currentSection() const {
+  if (curStep < 0) return std::nullopt;
+  const auto index = static_cast<std::size_t>(curStep / 16);
+  if (index >= SONG.sectionCount()) return std::nullopt;
+  return SONG.section(index);
+}
+
+const FieldTable& PlayState::fields() const {
+  static const FieldTable table(&MusicBeatState::fields(),
+                                {
+                                    VEXA_FIELD(PlayState, "health", health),
+                                    VEXA_FIELD(PlayState, "combo", combo),
+                                    VEXA_FIELD(PlayState, "songScore", songScore),
+                                    VEXA_FIELD(PlayState, "songScoreDef", songScoreDef),
+                                    VEXA_FIELD(PlayState, "accuracy", accuracy),
+                                    VEXA_FIELD(PlayState, "songLength", songLength),
+                                    VEXA_FIELD(PlayState, "songPositionBar", songPositionBar),
+                                    VEXA_FIELD(PlayState, "defaultCamZoom", defaultCamZoom),
+                                    VEXA_FIELD(PlayState, "gfSpeed", gfSpeed),
+                                    VEXA_FIELD(PlayState, "camZooming", camZooming),
+                                    VEXA_FIELD(PlayState, "bfpassOut", bfpassOut),
+                                    VEXA_FIELD(PlayState, "nps", nps),
+                                    VEXA_FIELD(PlayState, "maxNPS", maxNPS),
+                                    VEXA_FIELD(PlayState, "totalPlayed", totalPlayed),
+                                    VEXA_FIELD(PlayState, "totalNotesHit", totalNotesHit),
+                                    VEXA_FIELD(PlayState, "mashViolations", mashViolations),
+                                });
+  return table;
+}

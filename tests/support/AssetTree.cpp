@@ -1,7 +1,9 @@
 #include "AssetTree.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "assets/Assets.h"
 #include "render/Image.h"
@@ -68,6 +70,18 @@ AssetTree& AssetTree::ogg(const std::string& relativePath, double seconds) {
   clip.samples.assign(static_cast<size_t>(seconds * clip.sampleRate) * clip.channels, 0.0f);
   auto bytes = vexa::audio::encodeOggVorbis(clip);
   return file(relativePath, std::string(bytes.begin(), bytes.end()));
+}
+
+AssetTree& AssetTree::adoptFiles() {
+  std::set<std::string> known;
+  for (const auto& e : entries_) known.insert(e.path);
+  std::vector<std::string> found;
+  for (const auto& f : fs::recursive_directory_iterator(root() / "assets"))
+    if (f.is_regular_file()) found.push_back(f.path().lexically_relative(root()).generic_string());
+  std::sort(found.begin(), found.end());
+  for (const auto& path : found)
+    if (!known.count(path)) entries_.push_back({path, typeFor(libraryOf(path), path)});
+  return *this;
 }
 
 void AssetTree::writeManifests(const std::vector<std::string>& libraries) {

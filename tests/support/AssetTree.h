@@ -36,6 +36,9 @@ class AssetTree {
                  std::uint32_t argb = 0xFFFFFFFF);
   // A real Ogg Vorbis file of silence, `seconds` long.
   AssetTree& ogg(const std::string& relativePath, double seconds = 0.05);
+  // Lists every file under assets/ that was written by other means (kinds
+  // by extension), so that the manifests name it too.
+  AssetTree& adoptFiles();
   // Writes manifests for these libraries, makes the tree the asset root,
   // registers the manifest paths and loads the libraries.
   void install(const std::vector<std::string>& libraries);

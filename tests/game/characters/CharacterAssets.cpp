@@ -5,28 +5,18 @@
 #include <set>
 
 #include "CharacterTable.h"
-#include "render/Image.h"
+#include "PngFile.h"
 
 namespace character_test {
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::writePng;
 
 void writeFile(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << text;
-}
-
-template <typename Fn>
-void writePng(const fs::path& path, int w, int h, Fn colour) {
-  vexa::render::Image img;
-  img.width = w;
-  img.height = h;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) img.pixels.push_back(vexa::render::premultiply(colour(x, y)));
-  fs::create_directories(path.parent_path());
-  vexa::render::savePng(path, img);
 }
 
 // prefix -> how many numbered frames to write.
@@ -51,7 +41,9 @@ void writeAtlas(const fs::path& base, const Prefixes& prefixes, bool packer) {
   writeFile(base.string() + (packer ? ".txt" : ".xml"), text);
 }
 
-void writeTree(const fs::path& root) {
+}  // namespace
+
+void writeCharacterAssets(const fs::path& root) {
   std::map<std::string, Prefixes> atlases;
   std::set<std::string> packers;
   for (const auto& entry : characterTable()) {
@@ -77,11 +69,11 @@ void writeTree(const fs::path& root) {
   });
 }
 
+namespace {
 struct Tree {
   testing_support::TempDir dir{"vexa-characters"};
-  Tree() { writeTree(dir.path()); }
+  Tree() { writeCharacterAssets(dir.path()); }
 };
-
 }  // namespace
 
 std::uint32_t cellColor(int cell, bool rightHalf) {

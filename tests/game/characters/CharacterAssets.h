@@ -31,6 +31,9 @@ inline std::string numbered(const std::string& prefix, int number) {
 // Cell n of the icon grid: the left or the right half's colour.
 std::uint32_t cellColor(int cell, bool rightHalf);
 
+// Writes those files under `root` (other game-folder fixtures reuse them).
+void writeCharacterAssets(const std::filesystem::path& root);
+
 // The shared tree (written at first use, removed at exit).
 const std::filesystem::path& assetRoot();
 

@@ -107,6 +107,17 @@ TEST_F(PathsTest, BuilderTable) {
   EXPECT_EQ(Paths::songFolder("A B C"), "a-b-c");
 }
 
+TEST_F(PathsTest, TitlesThatWouldLeaveTheirFolderNameNoFolder) {
+  for (const std::string& title :
+       std::vector<std::string>{"../saves", "a/b", "a\\b", "..", ".", "", std::string("a\0b", 3),
+                                "tab\there", "del\x7f"}) {
+    EXPECT_EQ(Paths::songFolder(title), "") << title;
+    EXPECT_EQ(Paths::inst(title), "songs:assets/songs//Inst.ogg") << title;
+  }
+  EXPECT_EQ(Paths::songFolder("a..b"), "a..b");
+  EXPECT_EQ(Paths::songFolder("It's  Odd!"), "it's--odd!");
+}
+
 TEST_F(PathsTest, VideoLogsThePreloadFormWhateverItReturns) {
   testing_support::TraceCapture traces;
   Paths::setCurrentLevel("week2");

@@ -1,0 +1,292 @@
+// The play screen's frame: script sync, HUD upkeep and special keys, the
+// base update (steps, beats, members), pause, health icons, the song clock,
+// camera follow, zoom easing, death, spawning, the note loop and the keys.
+#include <cmath>
+
+#include "Boyfriend.h"
+#include "Character.h"
+#include "Conductor.h"
+#include "Discord.h"
+#include "HealthIcon.h"
+#include "HelperFunctions.h"
+#include "ModchartState.h"
+#include "PlayState.h"
+#include "Ratings.h"
+#include "core/Clock.h"
+#include "core/FlxG.h"
+#include "core/FlxGame.h"
+#include "core/Log.h"
+#include "display/FlxBar.h"
+#include "display/FlxCamera.h"
+#include "display/FlxText.h"
+#include "input/FlxKey.h"
+#include "sound/FlxSound.h"
+#include "tween/FlxTween.h"
+#include "util/FloatText.h"
+#include "util/JsonValue.h"
+
+namespace {
+
+constexpr double kSpawnLead = 3500;
+constexpr double kNpsWindow = 1000;
+constexpr int kWassailPassOutBeat = 288;
+constexpr double kIconSize = 150;
+constexpr double kIconOffset = 26;
+constexpr double kHealthCap = 2;
+constexpr double kZoomEase = 0.95;
+constexpr double kTrainFramePeriod = 1.0 / 24;
+
+bool saveFlag(const char* key) {
+  return vexa::json::getBool(FlxG::save.data, key);
+}
+
+bool justPressed(int key) {
+  return FlxG::keys.justPressed(key);
+}
+
+}  // namespace
+
+void PlayState::update(double elapsed) {
+  if (bfpassOut) boyfriend->playAnim("passOut");
+  if (curSong == "Wassail" && boyfriend->animation.name() != "passOut" &&
+      curBeat == kWassailPassOutBeat)
+    boyfriend->playAnim("passOut", true);
+  perfectMode = false;
+
+  if (saveFlag("botplay") && justPressed(FlxKey::ONE)) camHUD->visible = !camHUD->visible;
+  runScriptSync(elapsed);
+  updateNotesPerSecond();
+
+  if (justPressed(FlxKey::NINE)) {
+    iconP1->animation.play(iconP1->animation.name() == "bf-old" ? SONG.player1() : "bf-old");
+  }
+
+  if (curStage == "metro" && trainMoving) {
+    trainFrameTiming += elapsed;
+    if (trainFrameTiming >= kTrainFramePeriod) {
+      updateTrainPos();
+      trainFrameTiming = 0;
+    }
+  }
+
+  MusicBeatState::update(elapsed);
+
+  scoreTxt->setText(saveFlag("accuracyDisplay")
+                        ? Ratings::CalculateRanking(songScore, songScoreDef, nps, maxNPS, accuracy)
+                        : "Score: " + std::to_string(songScore));
+
+  if (justPressed(FlxKey::ENTER) && startedCountdown && canPause) pauseGame();
+
+  if (justPressed(FlxKey::SEVEN))
+    trace("The chart editor is not part of this build; SEVEN does nothing.");
+
+  updateHealthIcons();
+  advanceSongClock(elapsed);
+  if (generatedMusic && currentSection()) followSection();
+  if (camZooming) easeZoom();
+  checkDeath();
+  spawnNotes();
+  if (generatedMusic) updateNotes();
+  if (saveFlag("cpuStrums")) resetOpponentArrows();
+  if (!inCutscene) keyShit();
+}
+
+void PlayState::runScriptSync(double elapsed) {
+  if (!executeModchart || !luaModchart || !songStarted) return;
+  luaModchart->setVar("songPos", Conductor::songPosition);
+  luaModchart->setVar("hudZoom", camHUD->getZoom());
+  luaModchart->setVar("cameraZoom", FlxG::camera->getZoom());
+  luaModchart->executeState("update", {elapsed});
+  for (const auto& wiggle : luaWiggles) {
+    trace("wiggle le gaming");
+    wiggle->update(elapsed);
+  }
+  FlxG::camera->angle = luaModchart->getVar("cameraAngle", "float");
+  camHUD->angle = luaModchart->getVar("camHudAngle", "float");
+
+  const bool onlyStrums = luaModchart->getVar("showOnlyStrums", "bool") != 0;
+  for (const std::shared_ptr<FlxBasic>& hud : std::initializer_list<std::shared_ptr<FlxBasic>>{
+           healthBarBG, tarnEngineWatermark, healthBar, iconP1, iconP2, scoreTxt})
+    hud->visible = !onlyStrums;
+
+  const bool opponentVisible = luaModchart->getVar("strumLine1Visible", "bool") != 0;
+  const bool playerVisible = luaModchart->getVar("strumLine2Visible", "bool") != 0;
+  for (int i = 0; i < strumLineNotes->length(); ++i)
+    if (const auto& arrow = strumLineNotes->members[static_cast<std::size_t>(i)])
+      arrow->visible = i < 4 ? opponentVisible : playerVisible;
+}
+
+void PlayState::updateNotesPerSecond() {
+  const double now = vexa::clock().nowSeconds() * 1000;
+  while (!notesHitArray.empty() && notesHitArray.back() + kNpsWindow < now)
+    notesHitArray.pop_back();
+  nps = static_cast<int>(notesHitArray.size());
+  maxNPS = std::max(maxNPS, nps);
+}
+
+void PlayState::pauseGame() {
+  persistentUpdate = false;
+  persistentDraw = true;
+  paused = true;
+  const auto position = boyfriend->getScreenPosition();
+  if (FlxG::random.float_(0, 100) < 0.1) {
+    trace("SHRED MAN EASTER EGG");
+    openAlternativePause();
+  } else {
+    openPauseMenu(position.x, position.y);
+  }
+}
+
+void PlayState::updateHealthIcons() {
+  for (const auto& icon : {iconP1, iconP2}) {
+    icon->setGraphicSize(static_cast<int>(kIconSize + (icon->width - kIconSize) * 0.5));
+    icon->updateHitbox();
+  }
+  const double percent = healthBar->getPercent();
+  const double remaining = 100 - percent;
+  iconP1->x = healthBar->x + (remaining * 0.01 * healthBar->width - kIconOffset);
+  iconP2->x = healthBar->x + remaining * 0.01 * healthBar->width - (iconP2->width - kIconOffset);
+
+  if (health > kHealthCap) health = kHealthCap;
+  iconP1->animation.setFrameIndex(percent < 20 ? 1 : 0);
+  iconP2->animation.setFrameIndex(percent > 80 ? 1 : 0);
+}
+
+void PlayState::advanceSongClock(double elapsed) {
+  const double frameMs = elapsed * 1000;
+  if (startingSong) {
+    if (startedCountdown) {
+      Conductor::songPosition += frameMs;
+      if (Conductor::songPosition >= 0) startSong();
+    }
+    return;
+  }
+  Conductor::songPosition += frameMs;
+  songPositionBar = Conductor::songPosition;
+  if (paused) return;
+  const int ticks = FlxG::game ? FlxG::game->ticks() : 0;
+  songTime += ticks - previousFrameTime;
+  previousFrameTime = ticks;
+  if (Conductor::lastSongPos != Conductor::songPosition) {
+    songTime = (songTime + Conductor::songPosition) / 2;
+    Conductor::lastSongPos = Conductor::songPosition;
+  }
+}
+
+void PlayState::followSection() {
+  const bool mustHit = currentSection()->mustHitSection();
+  if (luaModchart) luaModchart->setVar("mustHit", mustHit ? 1 : 0);
+  followOpponent(mustHit);
+  followPlayer(mustHit);
+}
+
+void PlayState::followOpponent(bool mustHitSection) {
+  const FlxPoint mid = dad->getMidpoint();
+  if (mustHitSection || camFollow->x == mid.x + 150) return;
+  double ox = 0, oy = 0;
+  if (luaModchart) {
+    ox = std::trunc(luaModchart->getVar("followXOffset", "float"));
+    oy = std::trunc(luaModchart->getVar("followYOffset", "float"));
+  }
+  camFollow->setPosition(mid.x + 150 + ox, mid.y - 100 + oy);
+  if (luaModchart) luaModchart->executeState("playerTwoTurn", {});
+  const std::string& id = dad->curCharacter;
+  if (id == "mom") camFollow->y = mid.y;
+  if (id == "idol" || id == "idol-angry") {
+    camFollow->y = mid.y - 430;
+    camFollow->x = mid.x - 100;
+  }
+  if (id == "mom") vocals->setVolume(1);
+}
+
+void PlayState::followPlayer(bool mustHitSection) {
+  const FlxPoint mid = boyfriend->getMidpoint();
+  if (!mustHitSection || camFollow->x == mid.x - 200) return;
+  double ox = 0, oy = 0;
+  if (luaModchart) {
+    ox = std::trunc(luaModchart->getVar("followXOffset", "float"));
+    oy = std::trunc(luaModchart->getVar("followYOffset", "float"));
+  }
+  camFollow->setPosition(mid.x - 200 + ox, mid.y - 100 + oy);
+  if (luaModchart) luaModchart->executeState("playerOneTurn", {});
+  if (curStage == "limo") camFollow->x = mid.x - 300;
+  if (curStage == "mall" || curStage == "illusion-two") camFollow->y = mid.y - 200;
+  if (curStage == "school" || curStage == "schoolEvil") {
+    camFollow->x = mid.x - 200;
+    camFollow->y = mid.y - 200;
+  }
+}
+
+void PlayState::easeZoom() {
+  FlxG::camera->setZoom(defaultCamZoom + (FlxG::camera->getZoom() - defaultCamZoom) * kZoomEase);
+  camHUD->setZoom(1 + (camHUD->getZoom() - 1) * kZoomEase);
+}
+
+void PlayState::checkDeath() {
+  const bool reset = saveFlag("resetButton") && justPressed(FlxKey::R);
+  if (health > 0 && !reset) return;
+  boyfriend->stunned = true;
+  persistentUpdate = false;
+  persistentDraw = false;
+  paused = true;
+  vocals->stop();
+  if (FlxG::sound.music) FlxG::sound.music->stop();
+  const auto position = boyfriend->getScreenPosition();
+  openGameOver(position.x, position.y);
+  DiscordClient::changePresence(presenceDetails("GAME OVER --"), presenceState(true), iconRPC);
+}
+
+void PlayState::spawnNotes() {
+  if (unspawnNotes.empty()) return;
+  const NotePtr& next = unspawnNotes.front();
+  if (next->strumTime - Conductor::songPosition >= kSpawnLead) return;
+  notes->add(next);
+  unspawnNotes.pop_front();
+}
+
+void PlayState::openSubState(std::shared_ptr<FlxSubState> sub) {
+  if (paused) {
+    if (FlxG::sound.music) {
+      FlxG::sound.music->pause();
+      vocals->pause();
+    }
+    DiscordClient::changePresence(presenceDetails("PAUSED on"), presenceState(false), iconRPC);
+    if (startTimer && !startTimer->finished) startTimer->active = false;
+  }
+  MusicBeatState::openSubState(std::move(sub));
+}
+
+void PlayState::closeSubState() {
+  if (paused) {
+    if (FlxG::sound.music && !startingSong) resyncVocals();
+    if (startTimer && !startTimer->finished) startTimer->active = true;
+    paused = false;
+    if (startTimer && startTimer->finished) {
+      DiscordClient::changePresence(presenceDetails(detailsText), presenceState(true), iconRPC,
+                                    true, songLength - Conductor::songPosition);
+    } else {
+      DiscordClient::changePresence(
+          detailsText,
+          SONG.song() + " (" + storyDifficultyText + ") " + Ratings::GenerateLetterRank(accuracy),
+          iconRPC);
+    }
+  }
+  MusicBeatState::closeSubState();
+}
+
+void PlayState::tweenCamIn() {
+  TweenOptions options;
+  options.ease = FlxEase::elasticInOut;
+  FlxTween::tween(FlxG::camera, {{"zoom", 1.3}}, Conductor::stepCrochet * 4 / 1000, options);
+}
+
+std::string PlayState::presenceDetails(const std::string& prefix) const {
+  return prefix + " " + SONG.song() + " (" + storyDifficultyText + ") " +
+         Ratings::GenerateLetterRank(accuracy);
+}
+
+std::string PlayState::presenceState(bool leadingLineFeed) const {
+  return std::string(leadingLineFeed ? "\n" : "") +
+         "Acc: " + vexa::floatToText(HelperFunctions::truncateFloat(accuracy, 2)) +
+         "% | Score: " + std::to_string(songScore) + " | Misses: " + std::to_string(misses);
+}

@@ -1,0 +1,179 @@
+#include "PlayFixture.h"
+
+#include <fstream>
+
+#include "../characters/CharacterAssets.h"
+#include "AssetTree.h"
+#include "Conductor.h"
+#include "Paths.h"
+#include "PngFile.h"
+#include "core/FlxG.h"
+
+namespace play_test {
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::writePng;
+using testing_support::writeSolidPng;
+
+struct Region {
+  int x, y, w, h;
+};
+
+std::string subTexture(const std::string& name, Region r) {
+  return "  <SubTexture name=\"" + name + "\" x=\"" + std::to_string(r.x) + "\" y=\"" +
+         std::to_string(r.y) + "\" width=\"" + std::to_string(r.w) + "\" height=\"" +
+         std::to_string(r.h) + "\"/>\n";
+}
+
+// Numbered frames prefix0000 .. under one region.
+std::string frames(const std::string& prefix, int count, Region r) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%04d", i);
+    text += subTexture(prefix + digits, r);
+  }
+  return text;
+}
+
+// The arrows, receptors and hold pieces of the normal style: a white arrow
+// square, a blue hold piece and a red hold end.
+void writeNoteAtlas(const fs::path& base) {
+  const Region arrow{0, 0, kArrowFrame, kArrowFrame};
+  const Region piece{kArrowFrame, 0, kHoldPieceWidth, kHoldPieceHeight};
+  const Region end{kArrowFrame, 50, kHoldPieceWidth, kHoldEndHeight};
+  writePng(base.string() + ".png", 256, 160, [&](int x, int y) -> std::uint32_t {
+    if (x < kArrowFrame) return 0xFFE0E0E0;
+    if (y < kHoldPieceHeight && x < kArrowFrame + kHoldPieceWidth) return 0xFF4080FF;
+    if (y >= 50 && y < 50 + kHoldEndHeight && x < kArrowFrame + kHoldPieceWidth) return 0xFFFF4040;
+    return 0;
+  });
+  std::string xml = "<?xml version=\"1.0\"?>\n<TextureAtlas imagePath=\"NOTE_assets.png\">\n";
+  for (const char* colour : {"purple", "blue", "green", "red"}) {
+    xml += frames(std::string(colour) + "0", 1, arrow);
+    xml += frames(std::string(colour) + " hold piece", 1, piece);
+  }
+  xml += frames("pruple end hold", 1, end);
+  for (const char* colour : {"blue", "green", "red"})
+    xml += frames(std::string(colour) + " hold end", 1, end);
+  for (const char* lane : {"LEFT", "DOWN", "UP", "RIGHT"})
+    xml += frames(std::string("arrow") + lane, 1, arrow);
+  for (const char* lane : {"left", "down", "up", "right"}) {
+    xml += frames(std::string(lane) + " press", 4, arrow);
+    xml += frames(std::string(lane) + " confirm", 4, arrow);
+  }
+  xml += "</TextureAtlas>\n";
+  std::ofstream(base.string() + ".xml", std::ios::binary) << xml;
+}
+
+void writeTree(testing_support::AssetTree& tree) {
+  const fs::path root = tree.root();
+  character_test::writeCharacterAssets(root);
+  writeNoteAtlas(root / "assets/images/NOTE_assets");
+  writeSolidPng(root / "assets/images/healthBar.png", kHealthBarWidth, kHealthBarHeight,
+                0xFF000000);
+  for (const char* image : {"ready", "set", "go"})
+    writeSolidPng(root / "assets/images" / (std::string(image) + ".png"), 300, 150, 0xFFFFFF00);
+  // Pixel art: 17 x 17 arrow cells (4 x 5) and 7 x 6 hold ends (4 x 2).
+  const fs::path pixelUI = root / "assets/week6/images/retro/pixelUI";
+  writeSolidPng(pixelUI / "arrows-pixels.png", 68, 85, 0xFF80FF80);
+  writeSolidPng(pixelUI / "arrowEnds.png", 28, 12, 0xFF80FF80);
+  for (const char* image : {"ready-pixel", "set-pixel", "date-pixel"})
+    writeSolidPng(pixelUI / (std::string(image) + ".png"), 50, 25, 0xFFFFFF00);
+
+  for (const char* sound : {"intro3", "intro2", "intro1", "introGo"}) {
+    tree.ogg("assets/sounds/" + std::string(sound) + ".ogg", 0.05);
+    tree.ogg("assets/sounds/" + std::string(sound) + "-pixel.ogg", 0.05);
+  }
+  tree.ogg("assets/songs/test-song/Inst.ogg", kTestSongSeconds);
+  tree.ogg("assets/songs/test-song/Voices.ogg", kTestSongSeconds);
+  tree.ogg("assets/songs/instrumental-only/Inst.ogg", kTestSongSeconds);
+  tree.file("assets/data/test-song/test-song.json", "{}");
+  tree.adoptFiles();
+  tree.writeManifests({"default", "shared", "songs", "week6"});
+}
+
+struct SharedTree {
+  testing_support::AssetTree tree;
+  SharedTree() { writeTree(tree); }
+};
+
+}  // namespace
+
+const fs::path& assetRoot() {
+  static SharedTree shared;
+  return shared.tree.root();
+}
+
+void setSaveDefaults() {
+  auto& d = FlxG::save.data;
+  d["botplay"] = false;
+  d["downscroll"] = false;
+  d["scrollSpeed"] = 1;
+  d["ghost"] = true;
+  d["accuracyMod"] = 1;
+  d["accuracyDisplay"] = true;
+  d["songPosition"] = false;
+  d["cpuStrums"] = false;
+  d["resetButton"] = false;
+  d["distractions"] = true;
+  d["offset"] = 0;
+  d["fpsCap"] = 120;
+}
+
+nlohmann::ordered_json section(bool mustHit, const std::vector<ChartNote>& notes) {
+  nlohmann::ordered_json s = Section::create();
+  s["mustHitSection"] = mustHit;
+  for (const auto& n : notes) s["sectionNotes"].push_back({n.time, n.lane, n.sustain});
+  return s;
+}
+
+Song chart(double bpm, const std::vector<nlohmann::ordered_json>& sections,
+           const std::string& title, double speed) {
+  nlohmann::ordered_json notes = nlohmann::ordered_json::array();
+  for (const auto& s : sections) notes.push_back(s);
+  Song song(title, notes, bpm);
+  song.data["speed"] = speed;
+  song.data["player1"] = "bf";
+  song.data["player2"] = "dad";
+  return song;
+}
+
+PlayHost::PlayHost(Song song, Harness::Options options)
+    : h([&] {
+        options.assetRoot = assetRoot();
+        return options;
+      }()) {
+  h.loadLibraries({"default", "shared", "songs", "week6"});
+  setSaveDefaults();
+  PlayState::SONG = std::move(song);
+  PlayState::isStoryMode = false;
+  PlayState::storyWeek = 0;
+  PlayState::storyDifficulty = 1;
+  PlayState::loadRep = false;
+  PlayState::offsetTesting = false;
+  PlayState::songOffset = 0;
+  PlayState::prevCamFollow = nullptr;
+  Paths::currentLevel.reset();
+  Conductor::songPosition = 0;
+}
+
+PlayHost::~PlayHost() {
+  Paths::currentLevel.reset();
+}
+
+void PlayHost::start() {
+  h.start<PlayState>();
+  h.step();
+}
+
+std::vector<NotePtr> PlayHost::liveNotes() {
+  std::vector<NotePtr> live;
+  for (const auto& n : play().notes->members)
+    if (n && n->exists && n->alive) live.push_back(n);
+  return live;
+}
+
+}  // namespace play_test

@@ -1,0 +1,67 @@
+#pragma once
+// The play screen under the harness: a small game folder (made once per
+// test program) with the note and receptor art, the health bar, the
+// countdown images and sounds, the characters and a few songs' audio; the
+// save keys the game's defaults give; charts written in code; and a host
+// that starts a PlayState for a chart.
+//
+//   play_test::PlayHost host(play_test::chart(150, {play_test::section(false, {{0, 1, 0}})}));
+//   host.start();
+//   host.h.stepUntil([&] { return host.play().songStarted; }, 600);
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "PlayState.h"
+#include "Song.h"
+#include "harness/Harness.h"
+
+namespace play_test {
+
+// Sizes of the test art.
+constexpr int kArrowFrame = 160;
+constexpr int kHoldPieceWidth = 50;
+constexpr int kHoldPieceHeight = 44;
+constexpr int kHoldEndHeight = 64;
+constexpr int kHealthBarWidth = 601;
+constexpr int kHealthBarHeight = 19;
+
+// Seconds of audio of the songs in the folder: "Test Song" (instrumental
+// and vocals), "Instrumental Only" (no vocals).
+constexpr double kTestSongSeconds = 12;
+
+// The shared folder (written at first use, removed at exit).
+const std::filesystem::path& assetRoot();
+
+// The save keys as the game's defaults set them (scroll speed 1, ghost
+// tapping and accuracy display on, ...).
+void setSaveDefaults();
+
+// [time ms, lane code, sustain ms]
+struct ChartNote {
+  double time;
+  double lane;
+  double sustain = 0;
+};
+nlohmann::ordered_json section(bool mustHit, const std::vector<ChartNote>& notes);
+// A chart "Test Song" (unless renamed) with opponent "dad" and player "bf".
+Song chart(double bpm, const std::vector<nlohmann::ordered_json>& sections,
+           const std::string& title = "Test Song", double speed = 1);
+
+// A harness over the shared folder with the save defaults, PlayState::SONG
+// set to the chart and the other play statics at their start values.
+struct PlayHost {
+  explicit PlayHost(Song song, Harness::Options options = {});
+  ~PlayHost();
+  Harness h;
+  // Starts the play screen and runs its first frame.
+  void start();
+  PlayState& play() { return h.current<PlayState>(); }
+  // The note group's live members.
+  std::vector<NotePtr> liveNotes();
+};
+
+}  // namespace play_test
