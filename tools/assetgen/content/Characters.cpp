@@ -76,8 +76,8 @@ std::vector<CharAnim> boyfriendAnims(const Offsets& o, int count, bool hit) {
 CharacterArt boyfriendArt(std::string key, Build b, const Offsets& o, int count, bool hit) {
   CharacterArt art;
   art.key = std::move(key);
-  art.width = 720, art.height = 470;
-  art.ground = {250, 460};
+  art.width = 700, art.height = 470;
+  art.ground = {170, 460};
   art.nativeFacing = -1;  // he faces the opponent, on the left
   art.idleOx = 0, art.idleOy = 1;
   art.anims = boyfriendAnims(o, count, hit);
@@ -89,8 +89,8 @@ CharacterArt boyfriendArt(std::string key, Build b, const Offsets& o, int count,
 CharacterArt girlfriendArt(std::string key, bool car, const Offsets& o) {
   CharacterArt art;
   art.key = std::move(key);
-  art.width = 440, art.height = 600;
-  art.ground = {220, 590};
+  art.width = 540, art.height = 600;
+  art.ground = {300, 590};
   art.nativeFacing = 1;
   art.idleOx = 0, art.idleOy = car ? 0 : -9;
   if (car) {
@@ -151,7 +151,7 @@ CharacterArt dadArt() {
                {"singLEFT", {40, 13}},
                {"singRIGHT", {3, 27}},
                {"singDOWN", {0, -30}}};
-  return figureArt("images/characters/dadAssets", 560, 560, {260, 550},
+  return figureArt("images/characters/dadAssets", 560, 560, {180, 550},
                    {anim("Dad idle dance", Motion::Idle, 14, o, "idle", {}, true),
                     anim("Dad Sing Note UP", Motion::SingUp, 4, o, "singUP", {}, true),
                     anim("Dad Sing Note DOWN", Motion::SingDown, 4, o, "singDOWN", {}, true),

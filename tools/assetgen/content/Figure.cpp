@@ -336,6 +336,19 @@ void headAt(Painter& P, Vec2 h, float tilt, const Pose& p) {
                          R * 0.07f),
           b.skin.darker(0.25f));
   Vec2 eyeFar{h.x + R * 0.22f, h.y + R * 0.02f}, eyeNear{h.x + R * 0.66f, h.y + R * 0.04f};
+  if (R < 12) {
+    // A pixel-sized face: solid eyes and a mouth a pixel or two wide.
+    for (Vec2 e : {eyeFar, eyeNear}) {
+      float h2 = p.eyes == Eyes::Closed || p.eyes == Eyes::Happy ? 0.5f : 1.2f;
+      P.plain(Shape::rect(e.x - 0.5f, e.y + R * 0.2f - h2 + 0.5f, 1.5f, h2 * 2), p.eyes == Eyes::Glow ? b.accent : b.eyes);
+    }
+    bool open = p.mouth == Mouth::Open || p.mouth == Mouth::Sing || p.mouth == Mouth::Oh || p.mouth == Mouth::Grit;
+    drawHairFront(P, h, R, p);
+    drawHat(P, h, R);
+    P.plain(Shape::rect(h.x + R * 0.35f, h.y + R * 0.55f, open ? 2.5f : 2.0f, open ? 2.0f : 1.0f), Color::hex(0x6B1F2E));
+    P.c.pop();
+    return;
+  }
   drawEye(P, eyeFar, R * 0.26f, p, false);
   drawEye(P, eyeNear, R * 0.26f, p, true);
   drawBrows(P, eyeFar, eyeNear, R * 0.26f, p);
@@ -394,8 +407,9 @@ void drawFigure(Canvas& target, const Build& b, const Pose& p, Vec2 ground, floa
   float spread = b.hipW * 0.55f + p.stride * u;
   Vec2 footBack{-spread, -b.limb * 0.6f}, footFront{spread * 0.8f, -b.limb * 0.6f};
   if (p.sit > 0) {
-    Vec2 hangBack{b.thigh * 0.85f, b.shin * 0.95f},
-        hangFront{b.thigh * 1.0f + p.stride * u, b.shin * 0.95f};
+    // Thighs level on the seat, shins straight down from the knees.
+    Vec2 hangBack{b.thigh * 0.8f - b.hipW * 0.45f, b.shin - b.limb},
+        hangFront{b.thigh + b.hipW * 0.45f + p.stride * u, b.shin - b.limb};
     footBack = footBack + (hangBack - footBack) * p.sit;
     footFront = footFront + (hangFront - footFront) * p.sit;
   }

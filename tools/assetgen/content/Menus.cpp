@@ -66,7 +66,9 @@ Image pressEnter(bool pressed, int f) {
     s.top = Color::hex(0x8AF8FF).mix(colors::white, pulse * 0.5f);
     s.bottom = Color::hex(0x2F6BFF).mix(Color::hex(0x8A5BFF), pulse);
   }
-  Image img = wordArtOn(pressed ? "ENTER PRESSED" : "Press Enter to Begin", s, 1200, 150);
+  // The title scales the prompt to 1100 pixels about its centre, which sits
+  // at 300 + width / 2: 680 pixels wide puts it in the middle of the view.
+  Image img = wordArtOn(pressed ? "ENTER PRESSED" : "Press Enter to Begin", s, 680, 96);
   if (pressed) img.glow(Color::hex(0xFFFFFF), 10, 0.8f);
   return img;
 }
@@ -371,8 +373,21 @@ void addMenuAssets(std::vector<AssetSpec>& out) {
   CityStyle city = menuCity();
   out.push_back(imageAsset("default", "images/menuAssets/SkyBG", kMenuW, kMenuH,
                            [city] { return citySky(kMenuW, kMenuH, city); }));
-  out.push_back(imageAsset("default", "images/menuAssets/buildings", kMenuW, kMenuH,
-                           [city] { return citySkyline(kMenuW, kMenuH, city); }));
+  out.push_back(imageAsset("default", "images/menuAssets/buildings", kMenuW, kMenuH, [city] {
+    // The title screen shrinks the sky more than the skyline, leaving a strip
+    // at the left that only this layer covers: it carries the sky there.
+    Image img = citySky(kMenuW, kMenuH, city).cropped({0, 0, 200, kMenuH});
+    for (int x = 0; x < 200; ++x)
+      for (int y = 0; y < kMenuH; ++y) {
+        Pixel& p = img.at(x, y);
+        float k = x < 150 ? 1.0f : (200 - x) / 50.0f;
+        p = {p.r * k, p.g * k, p.b * k, p.a * k};
+      }
+    Image out(kMenuW, kMenuH);
+    out.draw(img, 0, 0);
+    out.draw(citySkyline(kMenuW, kMenuH, city), 0, 0);
+    return out;
+  }));
   for (int set = 0; set < 2; ++set)
     out.push_back(imageAsset("default", "images/menuAssets/lights" + std::to_string(set), kMenuW,
                              kMenuH,
