@@ -23,7 +23,8 @@ namespace {
 using testing_support::GLScene;
 using testing_support::rgb;
 
-std::shared_ptr<FlxSprite> layer(FlxState& s, double x, double y, const std::string& key, double sf = 1, double size = 1) {
+std::shared_ptr<FlxSprite> layer(FlxState& s, double x, double y, const std::string& key,
+                                 double sf = 1, double size = 1) {
   auto sp = std::make_shared<FlxSprite>(x, y);
   sp->loadGraphic(Paths::image(key));
   sp->scrollFactor.set(sf, sf);
@@ -55,7 +56,8 @@ void dump(const std::vector<std::uint32_t>& px, int w, int h, const std::string&
   std::ofstream out(std::string(dir) + "/" + name + ".ppm", std::ios::binary);
   out << "P6\n" << w << " " << h << "\n255\n";
   for (std::uint32_t c : px) {
-    char rgbBytes[3] = {static_cast<char>((c >> 16) & 0xFF), static_cast<char>((c >> 8) & 0xFF), static_cast<char>(c & 0xFF)};
+    char rgbBytes[3] = {static_cast<char>((c >> 16) & 0xFF), static_cast<char>((c >> 8) & 0xFF),
+                        static_cast<char>(c & 0xFF)};
     out.write(rgbBytes, 3);
   }
 }
@@ -63,7 +65,8 @@ void dump(const std::vector<std::uint32_t>& px, int w, int h, const std::string&
 struct DefaultTree {
   DefaultTree() {
     Assets::setRoot(std::nullopt);
-    for (const char* lib : {"shared", "week6"}) Assets::setLibraryPath(lib, std::string("manifest/") + lib + ".json");
+    for (const char* lib : {"shared", "week6"})
+      Assets::setLibraryPath(lib, std::string("manifest/") + lib + ".json");
     Assets::loadLibraryNow("shared");
     Assets::loadLibraryNow("week6");
   }
@@ -72,8 +75,11 @@ struct DefaultTree {
 TEST(DefaultContentDraw, TitleSceneShowsCityLogoAndPrompt) {
   DefaultTree tree;
   GLScene scene(1280, 720, [](FlxState& s) {
-    for (auto [key, k] : {std::pair{"menuAssets/SkyBG", 0.8}, {"menuAssets/buildings", 0.9}, {"menuAssets/lights0", 0.9},
-                          {"menuAssets/lights1", 0.9}, {"menuAssets/Walls", 1.0}}) {
+    for (auto [key, k] : {std::pair{"menuAssets/SkyBG", 0.8},
+                          {"menuAssets/buildings", 0.9},
+                          {"menuAssets/lights0", 0.9},
+                          {"menuAssets/lights1", 0.9},
+                          {"menuAssets/Walls", 1.0}}) {
       auto sp = std::make_shared<FlxSprite>(-130, -90);
       sp->loadGraphic(Paths::image(key));
       sp->scale.set(k, k);
@@ -98,7 +104,7 @@ TEST(DefaultContentDraw, TitleSceneShowsCityLogoAndPrompt) {
   int w = 0, h = 0;
   auto px = scene.frame(w, h);
   dump(px, w, h, "title");
-  EXPECT_GT(coloursIn(px, w, 0, 0, 1280, 300), 20u);     // sky and skyline
+  EXPECT_GT(coloursIn(px, w, 0, 0, 1280, 300), 20u);      // sky and skyline
   EXPECT_GT(coloursIn(px, w, 600, 150, 1150, 450), 12u);  // the logo
   EXPECT_GT(coloursIn(px, w, 200, 560, 1080, 660), 8u);   // the prompt
 }

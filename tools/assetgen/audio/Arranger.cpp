@@ -322,7 +322,8 @@ PcmBuffer renderVoices(const SongInfo& song, const Chart& chart, double totalSec
     if (sung[k].alt) v = VoiceTimbre::Warm;
     auto tone = in::voice(dsp::midiHz(sung[k].midi), static_cast<float>(std::max(0.07, len)),
                           timbreOf(v), sung[k].lane);
-    bus.mix(tone, sung[k].time / 1000.0, 0.55f);
+    // Square waves are loud for their peak; keep the chip voices level with the others.
+    bus.mix(tone, sung[k].time / 1000.0, v == VoiceTimbre::Chip ? 0.3f : 0.55f);
   }
   bus.reverb(0.12f, 0.05f);
   bus.master(0.8f);

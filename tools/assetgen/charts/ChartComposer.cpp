@@ -99,9 +99,9 @@ struct SectionPlan {
 std::string pickPattern(const SongInfo& song, double intensity, Rng& rng) {
   if (song.style == MusicStyle::Tutorial) return kTutorial[rng.below(kTutorial.size())];
   int roll = rng.below(100);
-  double dense = std::max(0.0, intensity - 0.45) * 110;  // later phrases get busier
+  double dense = std::max(0.0, intensity - 0.3) * 100;  // later phrases get busier
   if (roll < dense) return kDense[rng.below(kDense.size())];
-  if (roll < 35 + intensity * 40) return kMedium[rng.below(kMedium.size())];
+  if (roll < 55 + intensity * 35) return kMedium[rng.below(kMedium.size())];
   return kSparse[rng.below(kSparse.size())];
 }
 

@@ -340,12 +340,15 @@ void headAt(Painter& P, Vec2 h, float tilt, const Pose& p) {
     // A pixel-sized face: solid eyes and a mouth a pixel or two wide.
     for (Vec2 e : {eyeFar, eyeNear}) {
       float h2 = p.eyes == Eyes::Closed || p.eyes == Eyes::Happy ? 0.5f : 1.2f;
-      P.plain(Shape::rect(e.x - 0.5f, e.y + R * 0.2f - h2 + 0.5f, 1.5f, h2 * 2), p.eyes == Eyes::Glow ? b.accent : b.eyes);
+      P.plain(Shape::rect(e.x - 0.5f, e.y + R * 0.2f - h2 + 0.5f, 1.5f, h2 * 2),
+              p.eyes == Eyes::Glow ? b.accent : b.eyes);
     }
-    bool open = p.mouth == Mouth::Open || p.mouth == Mouth::Sing || p.mouth == Mouth::Oh || p.mouth == Mouth::Grit;
+    bool open = p.mouth == Mouth::Open || p.mouth == Mouth::Sing || p.mouth == Mouth::Oh ||
+                p.mouth == Mouth::Grit;
     drawHairFront(P, h, R, p);
     drawHat(P, h, R);
-    P.plain(Shape::rect(h.x + R * 0.35f, h.y + R * 0.55f, open ? 2.5f : 2.0f, open ? 2.0f : 1.0f), Color::hex(0x6B1F2E));
+    P.plain(Shape::rect(h.x + R * 0.35f, h.y + R * 0.55f, open ? 2.5f : 2.0f, open ? 2.0f : 1.0f),
+            Color::hex(0x6B1F2E));
     P.c.pop();
     return;
   }
