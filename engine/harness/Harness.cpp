@@ -20,7 +20,8 @@ std::filesystem::path makeTempFolder() {
   return pattern;
 }
 
-// Leaves no tween, timer, slot or library of an earlier game behind.
+// Leaves no tween, timer, slot, library or cached sound of an earlier game
+// behind.
 void resetFacilities() {
   FlxG::tweens.clear();
   FlxG::timers.clear();
@@ -33,6 +34,7 @@ void resetFacilities() {
   FlxG::gamepads.disconnectAll();
   FlxG::gamepads.globalDeadZone = 0;
   Assets::reset();
+  FlxG::sound.clearCache();
 }
 }  // namespace
 

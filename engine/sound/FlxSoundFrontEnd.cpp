@@ -41,6 +41,10 @@ bool FlxSoundFrontEnd::isCached(const std::string& id) const {
   return cache_->has(id);
 }
 
+void FlxSoundFrontEnd::clearCache() {
+  cache_->clear();
+}
+
 vexa::Future<std::shared_ptr<const vexa::audio::SoundAsset>> FlxSoundFrontEnd::loadAsync(
     const std::string& id) {
   using AssetPtr = std::shared_ptr<const vexa::audio::SoundAsset>;

@@ -60,6 +60,9 @@ class FlxSoundFrontEnd {
   // reason logged, when it is missing or unreadable. Safe from any thread.
   std::shared_ptr<const vexa::audio::SoundAsset> cache(const std::string& id);
   bool isCached(const std::string& id) const;
+  // Forgets every cached sound (sounds playing keep theirs); for a new
+  // asset root, such as the next test's.
+  void clearCache();
   // Loads into the cache on a worker; the sound or the error message
   // arrives on the main thread (at once when it is cached already).
   vexa::Future<std::shared_ptr<const vexa::audio::SoundAsset>> loadAsync(const std::string& id);

@@ -31,6 +31,7 @@ class TarnEngineDataTest : public ::testing::Test {
   void TearDown() override {
     PlayerSettings::reset();
     FlxG::save.data = Json::object();
+    Conductor::recalculateTimings();  // back to the start-up hit window
   }
   Json& data() { return FlxG::save.data; }
   Harness h;
