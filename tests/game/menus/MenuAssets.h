@@ -1,0 +1,67 @@
+#pragma once
+// The asset tree of the menu tests, written once per test program: a
+// sprite-font atlas whose glyphs have sizes of their own (glyphSize), the
+// title scene's images and prompt atlas, the intro text, the menu sounds
+// and music, the week titles and portraits, the icon grid, and a few songs
+// with charts and previews (kSongs).
+#include <map>
+#include <string>
+#include <vector>
+
+#include "AssetTree.h"
+#include "harness/Harness.h"
+
+namespace menu_test {
+
+struct GlyphSize {
+  int width;
+  int height;
+};
+
+// The size of every frame under a prefix of the test "alphabet" atlas
+// ("A bold", "q lowercase", "Q capital", "7", "period", ...).
+GlyphSize glyphSize(const std::string& prefix);
+
+// A song of the tree: the title, its tempo, which difficulties have a chart
+// and whether it has a preview track (of a length of its own).
+struct SongFiles {
+  std::string title;
+  double bpm;
+  std::vector<int> difficulties;
+  bool preview;
+  double previewSeconds;
+};
+extern const std::vector<SongFiles> kSongs;
+// The menu sounds, each of a length of its own so a test can tell which
+// one played.
+extern const std::map<std::string, double> kSoundSeconds;
+
+// Sizes of the plain images.
+constexpr int kLogoWidth = 350;
+constexpr int kLogoHeight = 120;
+constexpr int kPromptWidth = 550;
+constexpr int kPromptHeight = 80;
+constexpr int kLayerWidth = 400;
+constexpr int kLayerHeight = 200;
+
+// The names of the sounds of FlxG::sound.list that still exist, told
+// apart by their lengths.
+std::vector<std::string> liveSounds();
+
+// The shared tree (written at first use, removed at exit).
+testing_support::AssetTree& tree();
+// Replaces the intro text file.
+void setIntroText(const std::string& text);
+
+// A headless game over the tree, with its libraries loaded, player 1's
+// controls set up and the save slot holding the given data (the key binds
+// and these defaults: flashing lights on, a cap of 120).
+class MenuScene {
+ public:
+  explicit MenuScene(nlohmann::ordered_json save = nlohmann::ordered_json::object(),
+                     Harness::Options options = {});
+  ~MenuScene();
+  Harness harness;
+};
+
+}  // namespace menu_test
