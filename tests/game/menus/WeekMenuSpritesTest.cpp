@@ -21,6 +21,7 @@ class WeekMenuSpritesTest : public ::testing::Test {
  protected:
   std::unique_ptr<MenuScene> scene;
   void open(Json save = Json::object()) {
+    scene.reset();
     scene = std::make_unique<MenuScene>(std::move(save));
     scene->harness.start<FlxState>();
     scene->harness.step();

@@ -1,0 +1,4 @@
+#include "MainMenuState.h"
+
+bool MainMenuState::debugTools = false;
+bool MainMenuState::firstStart = true;
