@@ -189,9 +189,9 @@ nlohmann::ordered_json defaults() {
 }  // namespace
 
 const std::vector<SongFiles> kSongs = {
-    {"Hopscotch", 100, {0, 1, 2}, true, 1.5},
-    {"Fresh", 120, {0, 1, 2}, true, 2.0},
-    {"Ror Avorir", 150, {0, 1, 2}, true, 2.5},
+    {"Hopscotch", 100, {0, 1, 2}, true, 3.0},
+    {"Fresh", 120, {0, 1, 2}, true, 3.5},
+    {"Ror Avorir", 150, {0, 1, 2}, true, 4.0},
     {"Faceoff", 90, {1}, false, 0},
 };
 
