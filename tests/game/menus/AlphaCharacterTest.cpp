@@ -133,7 +133,11 @@ TEST_F(AlphaCharacterTest, CharacterSetsAreTheMenuTextsOwn) {
 }
 
 TEST(AlphaCharacterWithoutAtlas, StaysHiddenInsteadOfShowingAStandIn) {
-  Harness h;
+  testing_support::AssetTree empty;
+  Harness::Options options;
+  options.assetRoot = empty.root();
+  Harness h(options);
+  empty.install({"default"});
   h.start<FlxState>();
   h.step();
   AlphaCharacter glyph(0, 0);

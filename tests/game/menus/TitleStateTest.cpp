@@ -66,14 +66,16 @@ class TitleStateTest : public ::testing::Test {
     TitleState::initialized = false;
   }
   RecordingTitle& open(Json save = Json::object(), int seed = 7) {
-    Harness::Options options;
-    options.randomSeed = seed;
     scene.reset();
     // Start-up opens the title screen with the song clock at 0.
     Conductor::songPosition = 0;
-    scene = std::make_unique<MenuScene>(std::move(save), options);
+    scene = std::make_unique<MenuScene>(std::move(save));
     h = &scene->harness;
-    h->start<RecordingTitle>();
+    // Seeded before the title screen picks its intro pair.
+    h->start<FlxState>();
+    h->step();
+    FlxG::random.setInitialSeed(seed);
+    FlxG::switchState(std::make_shared<RecordingTitle>());
     h->step();
     return title();
   }

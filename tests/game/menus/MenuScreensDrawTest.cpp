@@ -1,0 +1,135 @@
+// The title screen and the free-play list drawn from the built asset tree
+// through the real GL renderer. The frames are also written as PNG files
+// under <build>/screenshots/ for a person to look at.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "Conductor.h"
+#include "FreeplayState.h"
+#include "GLScene.h"
+#include "PlayerSettings.h"
+#include "TestPaths.h"
+#include "TitleState.h"
+#include "assets/Assets.h"
+#include "core/FlxG.h"
+#include "render/Image.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::GLScene;
+using testing_support::rgb;
+using Pixels = std::vector<std::uint32_t>;
+
+struct OnBuiltAssets {
+  OnBuiltAssets() {
+    Assets::reset();
+    Assets::setRoot(testing_support::builtGameRoot());
+    for (const auto& entry :
+         fs::directory_iterator(testing_support::builtGameRoot() / "manifest")) {
+      std::string name = entry.path().stem().string();
+      Assets::setLibraryPath(name, "manifest/" + name + ".json");
+    }
+    for (const char* name : {"default", "shared", "songs"}) Assets::loadLibraryNow(name);
+    FlxG::save.data = {{"flashing", true}, {"fpsCap", 120}};
+    PlayerSettings::reset();
+    PlayerSettings::init();
+    Conductor::songPosition = 0;
+  }
+  ~OnBuiltAssets() {
+    PlayerSettings::reset();
+    Assets::reset();
+    Assets::setRoot(std::nullopt);
+  }
+};
+
+void save(const Pixels& px, int w, int h, const std::string& name) {
+  fs::path dir = testing_support::builtGameRoot().parent_path() / "screenshots";
+  fs::create_directories(dir);
+  vexa::render::Image img;
+  img.width = w;
+  img.height = h;
+  for (auto p : px) img.pixels.push_back(vexa::render::premultiply(p | 0xFF000000u));
+  vexa::render::savePng(dir / name, img);
+}
+
+// Share of the pixels in a box that are not black.
+double litShare(const Pixels& px, int w, int x0, int y0, int x1, int y1) {
+  int lit = 0, all = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x, ++all)
+      if (rgb(px, w, x, y) != 0) ++lit;
+  return static_cast<double>(lit) / all;
+}
+
+// Frames of 1/60 s until `done` holds (at most `frames`).
+template <typename Done>
+void run(GLScene& scene, Done done, int frames) {
+  int w = 0, h = 0;
+  for (int i = 0; i < frames && !done(); ++i) scene.frame(w, h);
+}
+
+TEST(MenuScreensDraw, TitleScreenShowsTheIntroThenTheCity) {
+  OnBuiltAssets assets;
+  TitleState::initialized = false;
+  GLScene scene(1280, 720, [](FlxState&) { FlxG::switchState(std::make_shared<TitleState>()); });
+  auto title = [] { return std::dynamic_pointer_cast<TitleState>(FlxG::state); };
+  run(
+      scene, [&] { return title() && title()->credGroup; }, 200);
+  ASSERT_TRUE(title() && title()->credGroup);
+
+  // The seven names come on the second beat of the music (real time).
+  for (int i = 0; i < 400 && title()->textGroup->length() < 7; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    run(
+        scene, [] { return false; }, 1);
+  }
+  ASSERT_EQ(title()->textGroup->length(), 7);
+  int w = 0, h = 0;
+  Pixels intro = scene.frame(w, h);
+  save(intro, w, h, "title-intro.png");
+  // Text rows on black, nothing of the city showing through.
+  EXPECT_GT(litShare(intro, w, 400, 200, 880, 260), 0.05);
+  EXPECT_EQ(litShare(intro, w, 0, 650, 1280, 720), 0);
+
+  title()->skipIntro();
+  run(
+      scene, [] { return false; }, 45);  // past the white flash
+  Pixels city = scene.frame(w, h);
+  save(city, w, h, "title.png");
+  EXPECT_GT(litShare(city, w, 0, 0, 1280, 720), 0.9);
+  // The logo stands where it was put, not on white.
+  EXPECT_NE(rgb(city, w, 850, 250), 0xFFFFFF);
+}
+
+TEST(MenuScreensDraw, FreeplayListShowsTheSongsWithScoreAndIcons) {
+  OnBuiltAssets assets;
+  FreeplayState::songs.clear();
+  FreeplayState::bpms.clear();
+  FreeplayState::curSelected = 1;
+  FreeplayState::curDifficulty = 1;
+  FreeplayState::addWeek({"Tutorial"}, 1, {"gf"});
+  FreeplayState::addWeek({"Hopscotch", "Fresh", "Faceoff"}, 1, {"dad"});
+  FreeplayState::addWeek({"Creakers", "South", "Illusion"}, 2, {"eerie", "eerie", "monster"});
+  ASSERT_EQ(FreeplayState::songs.size(), 7u);
+
+  GLScene scene(1280, 720, [](FlxState&) { FlxG::switchState(std::make_shared<FreeplayState>()); });
+  run(
+      scene, [] { return false; }, 100);
+  int w = 0, h = 0;
+  Pixels list = scene.frame(w, h);
+  save(list, w, h, "freeplay.png");
+  FreeplayState::songs.clear();
+  FreeplayState::bpms.clear();
+  FreeplayState::curSelected = 0;
+
+  // The score panel darkens the top right corner; the selected entry and
+  // its neighbours are drawn on the left half.
+  EXPECT_GT(litShare(list, w, 60, 320, 640, 400), 0.1);
+  EXPECT_GT(litShare(list, w, 60, 160, 640, 230), 0.02);
+}
+
+}  // namespace
