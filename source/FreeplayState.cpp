@@ -1,7 +1,6 @@
 #include "FreeplayState.h"
 
 #include <cmath>
-#include <type_traits>
 
 #include "Conductor.h"
 #include "CoolUtil.h"
@@ -28,15 +27,6 @@ int FreeplayState::curSelected = 0;
 int FreeplayState::curDifficulty = 1;
 
 namespace {
-
-// The play screen, once the play screen is one.
-template <typename Play>
-FlxStatePtr newPlayScreen() {
-  if constexpr (std::is_base_of_v<FlxState, Play>)
-    return std::make_shared<Play>();
-  else
-    return nullptr;
-}
 
 constexpr double kListDelay = 0.9;
 constexpr double kAlphaDelay = 0.05;
@@ -272,8 +262,7 @@ void FreeplayState::accept() {
   if (FlxG::sound.music) FlxG::sound.music->fadeOut(kLeaveTime, 0);
 
   startTimer(kLeaveTime, [](FlxTimer&) {
-    if (auto play = newPlayScreen<PlayState>())
-      FlxG::switchState(LoadingState::getNextState(play, false));
+    FlxG::switchState(LoadingState::getNextState(std::make_shared<PlayState>(), false));
   });
 }
 
