@@ -306,6 +306,20 @@ TEST_F(FreeplayStateTest, BackReturnsToTheMainMenu) {
   EXPECT_TRUE(FlxG::sound.music->getPlaying());
 }
 
+TEST_F(FreeplayStateTest, BackDuringTheExitLeavesForGood) {
+  FreeplayState::addWeek(kWeekOne, 1);
+  open();
+  h->tap(FlxKey::ENTER);
+  h->stepSeconds(0.3);
+  h->tap(FlxKey::ESCAPE);
+  h->step();
+  ASSERT_TRUE(h->is<MainMenuState>());
+  // The exit's timer went with the list: no play screen follows.
+  h->stepSeconds(1);
+  EXPECT_TRUE(h->is<MainMenuState>());
+  EXPECT_EQ(h->game().requestedState(), nullptr);
+}
+
 TEST_F(FreeplayStateTest, EmptyListIgnoresEverythingButBack) {
   auto& s = open();
   EXPECT_EQ(s.grpSongs->length(), 0);
