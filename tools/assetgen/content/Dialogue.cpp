@@ -26,8 +26,10 @@ Image bubble(float grow, int wobble) {
   c.push(Transform::translate(590, 190) * Transform::scale(k) * Transform::translate(-590, -190));
   Shape body =
       Shape::rect(40, 60, 1100, 250, 80) | Shape::polygon({{170, 80}, {260, 80}, {110, -10}});
-  c.fill(body.expanded(10 + wobble), colors::ink);
-  c.fill(body, Paint::vertical(60, colors::white, 310, Color::hex(0xE8E8F4)));
+  // The dialogue types in white, so the bubble is dark with a light rim.
+  c.fill(body.expanded(12 + wobble), colors::white);
+  c.fill(body.expanded(6), colors::ink);
+  c.fill(body, Paint::vertical(60, Color::hex(0x3A2F66), 310, Color::hex(0x1E1838)));
   c.pop();
   return img;
 }
@@ -86,11 +88,15 @@ Pose expr(Eyes e, Mouth m, float tilt = 0, Limb front = {0.3f, 0.5f}) {
   return p;
 }
 
+// The head sits high in the picture: the speech box covers its lower part.
 Image bust(const Build& b, const Pose& p, float facing) {
-  Image img(520, 560);
+  Image img(520, 500);
   Canvas c(img);
-  float scale = 300.0f / (b.torso + b.headR * 2 + b.neck);
-  drawFigure(c, b, p, {260, 560 + (b.thigh + b.shin) * 0.95f * scale * 0.85f}, facing, scale);
+  float scale = 320.0f / (b.torso + b.headR * 2 + b.neck);
+  float legs = (b.thigh + b.shin) * 0.95f * scale;
+  float headTop = (b.torso + b.neck + b.headR * 1.85f) * scale;
+  // Ground so that the top of the head lands about 60 pixels down.
+  drawFigure(c, b, p, {260, 60 + headTop + legs}, facing, scale);
   return img;
 }
 

@@ -184,6 +184,9 @@ void addHudAssets(std::vector<AssetSpec>& out) {
   out.push_back(noteAtlas("default"));
   out.push_back(noteAtlas("shared"));
   out.push_back(imageAsset("week6", "images/retro/pixelUI/arrows-pixels", 68, 85, pixelArrows));
+  // The receptors look the sheet up without a library, which reaches "shared"
+  // whatever week level is set.
+  out.push_back(imageAsset("shared", "images/retro/pixelUI/arrows-pixels", 68, 85, pixelArrows));
   out.push_back(imageAsset("week6", "images/retro/pixelUI/arrowEnds", 28, 12, pixelArrowEnds));
 
   struct Rating {

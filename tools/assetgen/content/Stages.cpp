@@ -492,13 +492,15 @@ Image retroStreet() {
   return img;
 }
 
+// Scaled to 0.8 of the sky's width at (-30, 130): the trunks end where the
+// street's grass begins.
 Image retroTreesBack() {
-  Image img(kSchoolW, 90);
+  Image img(kSchoolW, 124);
   Canvas c(img, true);
   for (int i = 0; i < 9; ++i) {
     float x = 12.0f + i * 30;
-    c.fill(Shape::circle({x, 40}, 18), Color::hex(0xFF9AC8));
-    c.fill(Shape::rect(x - 2, 50, 4, 30), Color::hex(0x8A5A4A));
+    c.fill(Shape::rect(x - 2, 84, 4, 40), Color::hex(0x8A5A4A));
+    c.fill(Shape::circle({x, 78}, 14), Color::hex(0xFF9AC8));
   }
   pixelOutline(img);
   return img;
@@ -529,15 +531,16 @@ Image petals(int f) {
   return img;
 }
 
+// Six times this size at (-100, 190): the fans stand at the bottom, on the street.
 Image fans(bool scared, int f) {
-  Image img(110, 60);
+  Image img(110, 92);
   Canvas c(img, true);
   const Color hair[3] = {Color::hex(0xFF7A1A), Color::hex(0x7A4AD8), Color::hex(0x2A9AD8)};
   int g = f % 15;
   float bob = scared ? (f % 2 ? 1.0f : 0.0f) : std::round(std::exp(-g / 4.0f) * 2);
   float side = f < 15 ? -1.0f : 1.0f;
   for (int i = 0; i < 3; ++i) {
-    float x = 22.0f + i * 33, y = 30 + bob;
+    float x = 22.0f + i * 33, y = 62 + bob;
     c.fill(Shape::rect(x - 8, y, 16, 22, 3), Color::hex(0x3A5BD8));
     c.fill(Shape::circle({x + side * (scared ? 0 : 1), y - 7}, 8), Color::hex(0xF5D2B8));
     c.fill(Shape::ellipse({x + side * (scared ? 0 : 1), y - 12}, 9, 5), hair[i]);
@@ -689,7 +692,8 @@ void addStageAssets(std::vector<AssetSpec>& out) {
   out.push_back(imageAsset("default", "images/retro/retroSky", kSchoolW, 144, retroSky));
   out.push_back(imageAsset("default", "images/retro/retroSchool", kSchoolW, 150, retroSchool));
   out.push_back(imageAsset("default", "images/retro/retroStreet", kSchoolW, 200, retroStreet));
-  out.push_back(imageAsset("default", "images/retro/retroTreesBack", kSchoolW, 90, retroTreesBack));
+  out.push_back(
+      imageAsset("default", "images/retro/retroTreesBack", kSchoolW, 124, retroTreesBack));
   // The trees' animation takes frames 0 to 18 by position; their names only number them.
   out.push_back(
       packerAsset("default", "images/retro/retroTrees", {AnimSpec("tree_", 19, retroTree)},
