@@ -34,13 +34,13 @@ const Face kNormal{kBodyFont, kNormalSize,          kNormalHeight,        kNorma
                    3,         Color::hex(0x2B2342), Color::hex(0x14101E), Color::hex(0xFFFFFF)};
 
 // One glyph on its face's common baseline; the second frame leans a hair.
+// The menu text sets each letter at the right edge of the one before, so a
+// frame is as wide as its ink and outline: the letters sit close.
 Image glyph(char c, const Face& face, int frame) {
   TextRenderer tr(face.font);
   GlyphPicture g = tr.glyph(c, face.size, Paint(colors::white));
-  int pad = face.outline + 2;
-  int advance = static_cast<int>(std::ceil(g.advance));
-  if (c == ' ') advance = face.size / 3;
-  int width = std::max(advance, g.left + g.image.width()) + 2 * pad;
+  int pad = face.outline + 1;
+  int width = g.image.empty() ? face.size / 3 : g.image.width() + 2 * pad + 1;
   Image img(width, face.height);
   if (!g.image.empty()) {
     Image col(g.image.width(), g.image.height());
@@ -49,7 +49,7 @@ Image glyph(char c, const Face& face, int frame) {
         float t = static_cast<float>(y) / std::max(1, col.height());
         col.blend(x, y, face.fillTop.mix(face.fillBottom, t), g.image.at(x, y).a);
       }
-    int gx = pad + g.left, gy = face.baseline - g.top;
+    int gx = pad, gy = face.baseline - g.top;
     if (frame == 1) {
       img.drawScaled(col, gx + 0.6f, gy - 0.8f, col.width() * 1.02f, col.height() * 1.02f, false);
     } else {
