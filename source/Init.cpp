@@ -8,6 +8,7 @@
 #include "Paths.h"
 #include "PlayerSettings.h"
 #include "Replay.h"
+#include "ReplaySettings.h"
 #include "StoryMenuState.h"
 #include "TarnEngineData.h"
 #include "TitleState.h"
@@ -138,6 +139,7 @@ void Init::applySettings() {
       Application::current->onExit.push_back([](int) { DiscordClient::shutdown(); });
   });
   guarded("set up the controls", [] { PlayerSettings::init(); });
+  guarded("restore the settings of a replay cut short", [] { ReplaySettings::restore(); });
   guarded("fill the save defaults", [] { TarnEngineData::initSave(); });
   guarded("load the high scores", [] { Highscore::load(); });
   FlxG::sound.setVolume(1);

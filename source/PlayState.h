@@ -15,7 +15,8 @@
 //   PlayStateEvents.cpp    beatHit, stepHit, lyrics
 //   PlayStateInput.cpp     keyShit and its helpers (input layer)
 //   PlayStateScore.cpp     hits, misses, judgement display (input layer)
-//   PlayStateExits.cpp     song end, pause and game-over openings (exits layer)
+//   PlayStateEnd.cpp       song end and story progression (exits layer)
+//   PlayStateExits.cpp     the pause, game-over and editor openings (exits layer)
 //   PlayStateStage.cpp     stage animation and intros (stage layer)
 // and StageBuilder chooses and builds the scenery.
 #include <array>
@@ -254,6 +255,8 @@ class PlayState : public MusicBeatState {
   // --- Ways out (exits layer). ---
   void endSong();
   void endReturn();
+  // Closes the song's script runtime, if one runs.
+  static void closeLuaModchart();
   // The pause menu over the play, given the player character's screen position.
   void openPauseMenu(double x, double y);
   // The rare alternative pause screen that replaces the play.
@@ -306,6 +309,11 @@ class PlayState : public MusicBeatState {
   void checkDeath();
   void spawnNotes();
   void pauseGame();
+
+  void endStorySong(bool keepsScores);
+  void endWeek(bool keepsScores);
+  // False when the next chart of the week cannot be loaded.
+  bool loadNextSongOfWeek();
 
   void updateNotes();
   // One note of the loop; false when the note left the group.

@@ -15,6 +15,7 @@
 #include "Paths.h"
 #include "PlayState.h"
 #include "Replay.h"
+#include "ReplaySettings.h"
 #include "StageBuilder.h"
 #include "assets/Assets.h"
 #include "core/FlxG.h"
@@ -125,11 +126,10 @@ void PlayState::create() {
   buildCharacters();
   addCharactersInOrder();
 
-  if (loadRep && rep) {
-    FlxG::save.data["botplay"] = true;
-    FlxG::save.data["scrollSpeed"] = rep->replay.noteSpeed();
-    FlxG::save.data["downscroll"] = rep->replay.isDownscroll();
-  }
+  if (loadRep && rep)
+    ReplaySettings::force(rep->replay);
+  else
+    ReplaySettings::restore();  // a playback that was cut short
 
   Conductor::songPosition = -5000;
   buildStrumLine();

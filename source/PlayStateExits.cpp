@@ -1,16 +1,13 @@
-// The ways out of a play: the seam filled in by the exits layer. Until then
-// the song end silences the play and stays on it, a pause opens and closes
-// an empty overlay, and death freezes the play under an empty overlay.
-#include "Conductor.h"
-#include "ModchartState.h"
+// The ways out of a play in the middle of it: the pause menu (now and then
+// the alternative pause screen instead) and the game-over overlay.
+#include "GameOverSubstate.h"
 #include "MusicBeatSubstate.h"
 #include "PlayState.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
-#include "sound/FlxSound.h"
 
 namespace {
-// An overlay that closes itself at its first update.
+// Stands in for the pause menu until the menu text is in the game: an
+// overlay that closes itself at its first update.
 struct PassingOverlay : MusicBeatSubstate {
   void update(double elapsed) override {
     MusicBeatSubstate::update(elapsed);
@@ -18,19 +15,6 @@ struct PassingOverlay : MusicBeatSubstate {
   }
 };
 }  // namespace
-
-void PlayState::endSong() {
-  if (luaModchart) {
-    luaModchart->die();
-    luaModchart = nullptr;
-  }
-  canPause = false;
-  if (FlxG::sound.music) FlxG::sound.music->setVolume(0);
-  vocals->setVolume(0);
-  trace("The song ended at ", Conductor::songPosition, " ms");
-}
-
-void PlayState::endReturn() {}
 
 void PlayState::openPauseMenu(double, double) {
   openSubState(std::make_shared<PassingOverlay>());
@@ -40,6 +24,6 @@ void PlayState::openAlternativePause() {
   openSubState(std::make_shared<PassingOverlay>());
 }
 
-void PlayState::openGameOver(double, double) {
-  openSubState(std::make_shared<MusicBeatSubstate>());
+void PlayState::openGameOver(double x, double y) {
+  openSubState(std::make_shared<GameOverSubstate>(x, y));
 }

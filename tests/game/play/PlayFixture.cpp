@@ -1,5 +1,6 @@
 #include "PlayFixture.h"
 
+#include <cctype>
 #include <fstream>
 
 #include "../characters/CharacterAssets.h"
@@ -91,6 +92,19 @@ void writeTree(testing_support::AssetTree& tree) {
   tree.ogg("assets/songs/test-song/Voices.ogg", kTestSongSeconds);
   tree.ogg("assets/songs/instrumental-only/Inst.ogg", kTestSongSeconds);
   tree.file("assets/data/test-song/test-song.json", "{}");
+  // The week after "Test Song": one chart per difficulty, titled apart.
+  for (const auto& [suffix, title] : {std::pair{"", "Second"}, std::pair{"-easy", "Second Easy"},
+                                      std::pair{"-hard", "Second Hard"}})
+    tree.file("assets/data/second/second" + std::string(suffix) + ".json",
+              std::string("{\"song\":{\"song\":\"") + title +
+                  "\",\"notes\":[],\"bpm\":120,\"needsVoices\":false,\"speed\":1,"
+                  "\"player1\":\"bf\",\"player2\":\"dad\"}}");
+  // The ways out of a play: game over, pause, song end.
+  for (const char* sound :
+       {"zbz_loss_sfx", "zbz_loss_sfx-pixel", "confirmMenu", "cancelMenu", "Lights_Shut_off"})
+    tree.ogg("assets/sounds/" + std::string(sound) + ".ogg", 0.1);
+  for (const auto& [music, seconds] : kExitMusic)
+    tree.ogg("assets/music/" + std::string(music) + ".ogg", seconds);
   tree.adoptFiles();
   tree.writeManifests({"default", "shared", "songs", "week6"});
 }
@@ -105,6 +119,25 @@ struct SharedTree {
 const fs::path& assetRoot() {
   static SharedTree shared;
   return shared.tree.root();
+}
+
+double exitMusicSeconds(const std::string& key) {
+  for (const auto& [music, seconds] : kExitMusic)
+    if (key == music) return seconds;
+  return 0;
+}
+
+std::string testName(const std::string& description) {
+  std::string name;
+  for (char c : description) {
+    const bool word = std::isalnum(static_cast<unsigned char>(c)) != 0;
+    if (word)
+      name += c;
+    else if (!name.empty() && name.back() != '_')
+      name += '_';
+  }
+  while (!name.empty() && name.back() == '_') name.pop_back();
+  return name;
 }
 
 void setSaveDefaults() {

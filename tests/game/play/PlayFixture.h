@@ -13,6 +13,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PlayState.h"
@@ -32,6 +33,13 @@ constexpr int kHealthBarHeight = 19;
 // Seconds of audio of the songs in the folder: "Test Song" (instrumental
 // and vocals), "Instrumental Only" (no vocals).
 constexpr double kTestSongSeconds = 12;
+// The game-over, pause and menu music, each of its own length so that a
+// test can tell which one plays.
+constexpr std::pair<const char*, double> kExitMusic[] = {
+    {"gameOver", 4},  {"gameOver-pixel", 3}, {"gameOverEnd", 2}, {"gameOverEnd-pixel", 1.5},
+    {"breakfast", 6}, {"menuLoop", 5}};
+// The length in seconds of one of them.
+double exitMusicSeconds(const std::string& key);
 
 // The shared folder (written at first use, removed at exit).
 const std::filesystem::path& assetRoot();
@@ -50,6 +58,10 @@ nlohmann::ordered_json section(bool mustHit, const std::vector<ChartNote>& notes
 // A chart "Test Song" (unless renamed) with opponent "dad" and player "bf".
 Song chart(double bpm, const std::vector<nlohmann::ordered_json>& sections,
            const std::string& title = "Test Song", double speed = 1);
+
+// A parameterised test's name from a case's description ("story, last
+// song" -> "story_last_song").
+std::string testName(const std::string& description);
 
 // A harness over the shared folder with the save defaults, PlayState::SONG
 // set to the chart and the other play statics at their start values.
