@@ -14,12 +14,14 @@
 //   PlayStateCountdown.cpp startCountdown, startSong, resyncVocals, presence
 //   PlayStateEvents.cpp    beatHit, stepHit, lyrics
 //   PlayStateInput.cpp     keyShit and its helpers (input layer)
-//   PlayStateScore.cpp     hits, misses, judgement display (input layer)
+//   PlayStateScore.cpp     hits, misses, score, accuracy (input layer)
+//   PlayStateJudgement.cpp rating sprite, timing text, combo digits (input layer)
 //   PlayStateEnd.cpp       song end and story progression (exits layer)
 //   PlayStateExits.cpp     the pause, game-over and editor openings (exits layer)
 //   PlayStateStage.cpp     stage animation and intros (stage layer)
 // and StageBuilder chooses and builds the scenery.
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -333,6 +335,11 @@ class PlayState : public MusicBeatState {
   void showLyricAtStep();
   // The song's own beat steps of its stage (stage layer).
   void stageSongBeat();
+
+  // The rating sprite, the timing text and the combo digits of one hit.
+  void showJudgement(const std::string& rating, std::uint32_t timingColour, double error);
+  // Leaves the screen for good.
+  void discardPopUp(const std::shared_ptr<FlxSprite>& sprite);
 
   // Ticks of the countdown run so far.
   int countdownTicks_ = 0;

@@ -7,6 +7,7 @@
 #include "AssetTree.h"
 #include "Conductor.h"
 #include "Paths.h"
+#include "PlayerSettings.h"
 #include "PngFile.h"
 #include "core/FlxG.h"
 
@@ -83,6 +84,21 @@ void writeTree(testing_support::AssetTree& tree) {
   writeSolidPng(pixelUI / "arrowEnds.png", 28, 12, 0xFF80FF80);
   for (const char* image : {"ready-pixel", "set-pixel", "date-pixel"})
     writeSolidPng(pixelUI / (std::string(image) + ".png"), 50, 25, 0xFFFFFF00);
+
+  // Judgement art: ratings 200 x 80, digits 40 x 50; pixel ratings 40 x 10, digits 8 x 9.
+  const fs::path images = root / "assets/images";
+  for (const char* rating : {"sick", "good", "bad", "shit", "combo"}) {
+    writeSolidPng(images / (std::string(rating) + ".png"), kRatingWidth, kRatingHeight, 0xFF00FFFF);
+    writeSolidPng(images / "retro/pixelUI" / (std::string(rating) + "-pixel.png"), 40, 10,
+                  0xFF00FFFF);
+  }
+  for (int digit = 0; digit < 10; ++digit) {
+    const std::string name = "num" + std::to_string(digit);
+    writeSolidPng(images / (name + ".png"), kDigitWidth, kDigitHeight, 0xFFFFFFFF);
+    writeSolidPng(images / "retro/pixelUI" / (name + "-pixel.png"), 8, 9, 0xFFFFFFFF);
+  }
+  for (int i = 1; i <= 3; ++i)
+    tree.ogg("assets/sounds/missnote" + std::to_string(i) + ".ogg", 0.05);
 
   for (const char* sound : {"intro3", "intro2", "intro1", "introGo"}) {
     tree.ogg("assets/sounds/" + std::string(sound) + ".ogg", 0.05);
@@ -181,6 +197,8 @@ PlayHost::PlayHost(Song song, Harness::Options options)
       }()) {
   h.loadLibraries({"default", "shared", "songs", "week6"});
   setSaveDefaults();
+  PlayerSettings::init();
+  PlayerSettings::player1->controls->loadKeyBinds();
   PlayState::SONG = std::move(song);
   PlayState::isStoryMode = false;
   PlayState::storyWeek = 0;
@@ -195,6 +213,7 @@ PlayHost::PlayHost(Song song, Harness::Options options)
 
 PlayHost::~PlayHost() {
   Paths::currentLevel.reset();
+  PlayerSettings::reset();
 }
 
 void PlayHost::start() {
@@ -207,6 +226,12 @@ std::vector<NotePtr> PlayHost::liveNotes() {
   for (const auto& n : play().notes->members)
     if (n && n->exists && n->alive) live.push_back(n);
   return live;
+}
+
+bool PlayHost::stepToSongTime(double songTime, int maxFrames) {
+  const double frameMs = h.options().frameSeconds * 1000;
+  return h.stepUntil([&] { return Conductor::songPosition + frameMs >= songTime - frameMs / 2; },
+                     maxFrames);
 }
 
 }  // namespace play_test

@@ -29,6 +29,10 @@ constexpr int kHoldPieceHeight = 44;
 constexpr int kHoldEndHeight = 64;
 constexpr int kHealthBarWidth = 601;
 constexpr int kHealthBarHeight = 19;
+constexpr int kRatingWidth = 200;
+constexpr int kRatingHeight = 80;
+constexpr int kDigitWidth = 40;
+constexpr int kDigitHeight = 50;
 
 // Seconds of audio of the songs in the folder: "Test Song" (instrumental
 // and vocals), "Instrumental Only" (no vocals).
@@ -74,6 +78,10 @@ struct PlayHost {
   PlayState& play() { return h.current<PlayState>(); }
   // The note group's live members.
   std::vector<NotePtr> liveNotes();
+  // Steps until the coming frame is the one whose song position lies
+  // nearest `songTime` (keys pressed now reach that frame); false when
+  // `maxFrames` ran out first.
+  bool stepToSongTime(double songTime, int maxFrames = 20000);
 };
 
 }  // namespace play_test
