@@ -1,0 +1,126 @@
+// A whole song of the game's own content played by the scripted player:
+// every note pressed at its time gives only "sick", full accuracy and the
+// full-combo rank; every press 100 ms late gives what the windows say.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Conductor.h"
+#include "Paths.h"
+#include "PerfectPlayer.h"
+#include "PlayState.h"
+#include "PlayerSettings.h"
+#include "Ratings.h"
+#include "TarnEngineData.h"
+#include "TestPaths.h"
+#include "harness/Harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::PerfectPlayer;
+
+// The built game folder seen through links, with a copy of its data
+// folder: the play writes the song's offset file there.
+const fs::path& gameFolder() {
+  static testing_support::TempDir dir("vexa-whole-song");
+  static const bool made = [] {
+    const fs::path built = testing_support::builtGameRoot();
+    fs::create_directory_symlink(built / "manifest", dir / "manifest");
+    fs::create_directories(dir / "assets");
+    for (const auto& entry : fs::directory_iterator(built / "assets")) {
+      const fs::path target = dir / "assets" / entry.path().filename();
+      if (entry.path().filename() == "data")
+        fs::copy(entry.path(), target, fs::copy_options::recursive);
+      else
+        fs::create_directory_symlink(entry.path(), target);
+    }
+    return true;
+  }();
+  (void)made;
+  return dir.path();
+}
+
+struct TutorialPlay {
+  Harness h{[] {
+    Harness::Options options;
+    options.assetRoot = gameFolder();
+    return options;
+  }()};
+
+  TutorialPlay() {
+    h.loadLibraries({"default", "shared", "songs", "tutorial"});
+    PlayerSettings::init();
+    TarnEngineData::initSave();
+    PlayState::SONG = Song::loadFromJson("tutorial", "tutorial");
+    PlayState::isStoryMode = false;
+    PlayState::storyWeek = 0;
+    PlayState::storyDifficulty = 1;
+    PlayState::loadRep = false;
+    PlayState::offsetTesting = false;
+    PlayState::songOffset = 0;
+    Paths::setCurrentLevel("week0");
+    h.start<PlayState>();
+  }
+  ~TutorialPlay() {
+    Paths::currentLevel.reset();
+    PlayerSettings::reset();
+  }
+
+  // Plays until every player note is hit or missed; with `keepHealth` the
+  // health is put back to 1 before every frame.
+  void playWith(PerfectPlayer& player, bool keepHealth = false) {
+    auto& play = h.current<PlayState>();
+    ASSERT_TRUE(player.playUntil(
+        [&] {
+          if (keepHealth) play.health = 1;
+          return play.songStarted && PerfectPlayer::playerNotesLeft() == 0;
+        },
+        12000));
+  }
+};
+
+// Head notes of the player in the tutorial chart.
+int playerHeads() {
+  int heads = 0;
+  for (const Section& section : PlayState::SONG.notes())
+    for (const ChartNoteEntry& entry : section.sectionNotes()) {
+      const auto& raw = entry.json();
+      const bool opponentSide = raw.at(1).get<double>() > 3;
+      if (section.mustHitSection() != opponentSide) ++heads;
+    }
+  return heads;
+}
+
+TEST(WholeSong, PerfectPlayerGetsOnlySicks) {
+  TutorialPlay run;
+  PerfectPlayer player(run.h);
+  run.playWith(player);
+  const auto& play = run.h.current<PlayState>();
+  const int heads = playerHeads();
+  ASSERT_GT(heads, 20);
+  EXPECT_EQ(player.presses(), heads);
+  EXPECT_EQ(PlayState::sicks, heads);
+  EXPECT_EQ(PlayState::goods + PlayState::bads + PlayState::shits + PlayState::misses, 0);
+  EXPECT_GT(play.totalPlayed, heads);  // the sustain pieces count too
+  EXPECT_EQ(play.accuracy, 100);
+  EXPECT_EQ(Ratings::GenerateLetterRank(play.accuracy), "(MFC) AAAAA");
+  EXPECT_EQ(play.combo, heads);
+  EXPECT_EQ(play.songScore, 350 * heads);
+}
+
+TEST(WholeSong, EveryPressLateBy100MsIsBad) {
+  TutorialPlay run;
+  PerfectPlayer player(run.h, 100);
+  // Each "bad" costs 0.06 health: left alone the player dies at the 17th.
+  run.playWith(player, true);
+  const auto& play = run.h.current<PlayState>();
+  const int heads = playerHeads();
+  // 100 ms lies between the "good" (90) and "bad" (135) bounds.
+  EXPECT_EQ(PlayState::bads, heads);
+  EXPECT_EQ(PlayState::sicks + PlayState::goods + PlayState::shits + PlayState::misses, 0);
+  EXPECT_EQ(play.songScore, 0);
+  EXPECT_EQ(play.combo, heads);
+}
+
+}  // namespace
