@@ -190,6 +190,18 @@ Song chart(double bpm, const std::vector<nlohmann::ordered_json>& sections,
   return song;
 }
 
+void resetPlayStatics() {
+  PlayState::isStoryMode = false;
+  PlayState::storyWeek = 0;
+  PlayState::storyDifficulty = 1;
+  PlayState::loadRep = false;
+  PlayState::rep = nullptr;
+  PlayState::offsetTesting = false;
+  PlayState::songOffset = 0;
+  PlayState::prevCamFollow = nullptr;
+  Conductor::songPosition = 0;
+}
+
 PlayHost::PlayHost(Song song, Harness::Options options)
     : h([&] {
         options.assetRoot = assetRoot();
@@ -199,16 +211,9 @@ PlayHost::PlayHost(Song song, Harness::Options options)
   setSaveDefaults();
   PlayerSettings::init();
   PlayerSettings::player1->controls->loadKeyBinds();
+  resetPlayStatics();
   PlayState::SONG = std::move(song);
-  PlayState::isStoryMode = false;
-  PlayState::storyWeek = 0;
-  PlayState::storyDifficulty = 1;
-  PlayState::loadRep = false;
-  PlayState::offsetTesting = false;
-  PlayState::songOffset = 0;
-  PlayState::prevCamFollow = nullptr;
   Paths::currentLevel.reset();
-  Conductor::songPosition = 0;
 }
 
 PlayHost::~PlayHost() {

@@ -67,6 +67,10 @@ Song chart(double bpm, const std::vector<nlohmann::ordered_json>& sections,
 // song" -> "story_last_song").
 std::string testName(const std::string& description);
 
+// The play statics a menu sets before a play, at a free-play single song's
+// values (normal difficulty, no replay, no offset test).
+void resetPlayStatics();
+
 // A harness over the shared folder with the save defaults, PlayState::SONG
 // set to the chart and the other play statics at their start values.
 struct PlayHost {

@@ -8,6 +8,7 @@
 #include "Conductor.h"
 #include "Paths.h"
 #include "PerfectPlayer.h"
+#include "PlayFixture.h"
 #include "PlayState.h"
 #include "PlayerSettings.h"
 #include "Ratings.h"
@@ -52,13 +53,8 @@ struct TutorialPlay {
     h.loadLibraries({"default", "shared", "songs", "tutorial"});
     PlayerSettings::init();
     TarnEngineData::initSave();
+    play_test::resetPlayStatics();
     PlayState::SONG = Song::loadFromJson("tutorial", "tutorial");
-    PlayState::isStoryMode = false;
-    PlayState::storyWeek = 0;
-    PlayState::storyDifficulty = 1;
-    PlayState::loadRep = false;
-    PlayState::offsetTesting = false;
-    PlayState::songOffset = 0;
     Paths::setCurrentLevel("week0");
     h.start<PlayState>();
   }
