@@ -1,9 +1,10 @@
 #pragma once
 // The play screen under the harness: a small game folder (made once per
 // test program) with the note and receptor art, the health bar, the
-// countdown images and sounds, the characters and a few songs' audio; the
-// save keys the game's defaults give; charts written in code; and a host
-// that starts a PlayState for a chart.
+// countdown images and sounds, the judgement art and miss sounds, the
+// characters and a few songs' audio; the save keys the game's defaults
+// give; charts written in code; and a host that sets up player 1's keys and
+// starts a PlayState for a chart.
 //
 //   play_test::PlayHost host(play_test::chart(150, {play_test::section(false, {{0, 1, 0}})}));
 //   host.start();
