@@ -259,6 +259,9 @@ class PlayState : public MusicBeatState {
   void endReturn();
   // Closes the song's script runtime, if one runs.
   static void closeLuaModchart();
+  // The chart editor or the animation viewer: the script closes, a
+  // replay's settings go back.
+  void leaveForEditor(FlxStatePtr editor);
   // The pause menu over the play, given the player character's screen position.
   void openPauseMenu(double x, double y);
   // The rare alternative pause screen that replaces the play.

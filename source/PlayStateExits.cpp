@@ -1,29 +1,32 @@
 // The ways out of a play in the middle of it: the pause menu (now and then
-// the alternative pause screen instead) and the game-over overlay.
+// the alternative pause screen instead), the game-over overlay and the
+// debug keys' editors.
+#include "Discord.h"
 #include "GameOverSubstate.h"
-#include "MusicBeatSubstate.h"
+#include "PauseSubState.h"
 #include "PlayState.h"
+#include "ReplaySettings.h"
+#include "ShredPause.h"
 #include "core/FlxG.h"
 
-namespace {
-// Stands in for the pause menu until the menu text is in the game: an
-// overlay that closes itself at its first update.
-struct PassingOverlay : MusicBeatSubstate {
-  void update(double elapsed) override {
-    MusicBeatSubstate::update(elapsed);
-    close();
-  }
-};
-}  // namespace
-
-void PlayState::openPauseMenu(double, double) {
-  openSubState(std::make_shared<PassingOverlay>());
+void PlayState::openPauseMenu(double x, double y) {
+  openSubState(std::make_shared<PauseSubState>(x, y));
 }
 
 void PlayState::openAlternativePause() {
-  openSubState(std::make_shared<PassingOverlay>());
+  // The screen ends this play; a replay of it makes its own script runtime.
+  closeLuaModchart();
+  FlxG::switchState(std::make_shared<ShredPause>());
 }
 
 void PlayState::openGameOver(double x, double y) {
   openSubState(std::make_shared<GameOverSubstate>(x, y));
+}
+
+void PlayState::leaveForEditor(FlxStatePtr editor) {
+  // An editor's test play is no replay.
+  ReplaySettings::restore();
+  loadRep = false;
+  closeLuaModchart();
+  FlxG::switchState(std::move(editor));
 }

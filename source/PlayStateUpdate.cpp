@@ -3,12 +3,15 @@
 // camera follow, zoom easing, death, spawning, the note loop and the keys.
 #include <cmath>
 
+#include "AnimationDebug.h"
 #include "Boyfriend.h"
 #include "Character.h"
+#include "ChartingState.h"
 #include "Conductor.h"
 #include "Discord.h"
 #include "HealthIcon.h"
 #include "HelperFunctions.h"
+#include "MainMenuState.h"
 #include "ModchartState.h"
 #include "PlayState.h"
 #include "Ratings.h"
@@ -77,10 +80,17 @@ void PlayState::update(double elapsed) {
 
   if (justPressed(FlxKey::ENTER) && startedCountdown && canPause) pauseGame();
 
-  if (justPressed(FlxKey::SEVEN))
-    trace("The chart editor is not part of this build; SEVEN does nothing.");
+  if (justPressed(FlxKey::SEVEN)) {
+    DiscordClient::changePresence("Chart Editor", std::nullopt, std::nullopt, true);
+    leaveForEditor(std::make_shared<ChartingState>());
+  }
 
   updateHealthIcons();
+  if (MainMenuState::debugTools) {
+    if (justPressed(FlxKey::EIGHT))
+      leaveForEditor(std::make_shared<AnimationDebug>(SONG.player2()));
+    if (justPressed(FlxKey::ZERO)) leaveForEditor(std::make_shared<AnimationDebug>(SONG.player1()));
+  }
   advanceSongClock(elapsed);
   if (generatedMusic && currentSection()) followSection();
   if (camZooming) easeZoom();

@@ -70,6 +70,23 @@ void writeNoteAtlas(const fs::path& base) {
   std::ofstream(base.string() + ".xml", std::ios::binary) << xml;
 }
 
+// The alternative pause screen: a backdrop, the dancer and the two buttons,
+// one frame per button state.
+void writePauseAltArt(const fs::path& dir) {
+  fs::create_directories(dir);
+  writeSolidPng(dir / "pauseBG.png", 1280, 720, 0xFF202040);
+  const Region cell{0, 0, 100, 50};
+  writeSolidPng(dir / "bfLol.png", 100, 50, 0xFF40A0FF);
+  std::ofstream(dir / "bfLol.xml", std::ios::binary)
+      << "<?xml version=\"1.0\"?>\n<TextureAtlas imagePath=\"bfLol.png\">\n"
+      << frames("funnyThing", 4, cell) << "</TextureAtlas>\n";
+  writeSolidPng(dir / "pauseUI.png", 100, 50, 0xFFFFFF40);
+  std::ofstream(dir / "pauseUI.xml", std::ios::binary)
+      << "<?xml version=\"1.0\"?>\n<TextureAtlas imagePath=\"pauseUI.png\">\n"
+      << frames("bluereplay", 1, cell) << frames("yellowreplay", 1, cell)
+      << frames("bluecancel", 1, cell) << frames("cancelyellow", 1, cell) << "</TextureAtlas>\n";
+}
+
 void writeTree(testing_support::AssetTree& tree) {
   const fs::path root = tree.root();
   character_test::writeCharacterAssets(root);
@@ -119,6 +136,8 @@ void writeTree(testing_support::AssetTree& tree) {
   for (const char* sound :
        {"zbz_loss_sfx", "zbz_loss_sfx-pixel", "confirmMenu", "cancelMenu", "Lights_Shut_off"})
     tree.ogg("assets/sounds/" + std::string(sound) + ".ogg", 0.1);
+  writePauseAltArt(root / "assets/images/pauseAlt");
+  writePauseAltArt(root / "assets/images/pauseAlt");
   for (const auto& [music, seconds] : kExitMusic)
     tree.ogg("assets/music/" + std::string(music) + ".ogg", seconds);
   tree.adoptFiles();
