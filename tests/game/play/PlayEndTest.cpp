@@ -22,6 +22,7 @@
 
 using play_test::chart;
 using play_test::PlayHost;
+using play_test::replayFiles;
 using play_test::section;
 
 namespace {
@@ -33,16 +34,6 @@ Song testChart(const std::string& title = "Test Song") {
   Song song = chart(150, {section(true, {{600, 0}})}, title);
   song.data["validScore"] = true;
   return song;
-}
-
-// Replay files written so far.
-std::vector<fs::path> replayFiles() {
-  std::vector<fs::path> files;
-  std::error_code ec;
-  for (fs::directory_iterator it(Replay::replayFolder(), ec), end; !ec && it != end;
-       it.increment(ec))
-    files.push_back(it->path());
-  return files;
 }
 
 std::string readFile(const fs::path& file) {

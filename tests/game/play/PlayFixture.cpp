@@ -1,5 +1,6 @@
 #include "PlayFixture.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 
@@ -9,6 +10,7 @@
 #include "Paths.h"
 #include "PlayerSettings.h"
 #include "PngFile.h"
+#include "Replay.h"
 #include "core/FlxG.h"
 
 namespace play_test {
@@ -207,6 +209,18 @@ Song chart(double bpm, const std::vector<nlohmann::ordered_json>& sections,
   song.data["player1"] = "bf";
   song.data["player2"] = "dad";
   return song;
+}
+
+std::vector<fs::path> replayFiles() {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (fs::directory_iterator it(Replay::replayFolder(), ec), end; !ec && it != end;
+       it.increment(ec))
+    files.push_back(it->path());
+  std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+    return fs::last_write_time(a) < fs::last_write_time(b);
+  });
+  return files;
 }
 
 void resetPlayStatics() {

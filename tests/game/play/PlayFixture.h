@@ -68,6 +68,9 @@ Song chart(double bpm, const std::vector<nlohmann::ordered_json>& sections,
 // song" -> "story_last_song").
 std::string testName(const std::string& description);
 
+// The replay files written so far, oldest first.
+std::vector<std::filesystem::path> replayFiles();
+
 // The play statics a menu sets before a play, at a free-play single song's
 // values (normal difficulty, no replay, no offset test).
 void resetPlayStatics();

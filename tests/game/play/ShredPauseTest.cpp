@@ -56,6 +56,12 @@ struct ShredHost : ExitHost {
     FlxG::switchState(std::make_shared<ShredPause>());
     h.step();
   }
+  // A replay that pauses into the screen.
+  void openOverReplay() {
+    startReplay();
+    FlxG::switchState(std::make_shared<ShredPause>());
+    h.step();
+  }
   ShredPause& screen() { return h.current<ShredPause>(); }
   bool replayChosen() {
     auto& s = screen();
@@ -97,9 +103,7 @@ TEST(ShredPause, LeftOrRightToggleOncePerFrame) {
 
 TEST(ShredPause, ReplayStartsTheSameSongAgain) {
   ShredHost host;
-  host.startReplay();
-  FlxG::switchState(std::make_shared<ShredPause>());
-  host.h.step();
+  host.openOverReplay();
   host.h.tap(FlxKey::ENTER);
   EXPECT_TRUE(host.next<PlayState>());
   EXPECT_TRUE(PlayState::loadRep);
@@ -109,9 +113,7 @@ TEST(ShredPause, ReplayStartsTheSameSongAgain) {
 
 TEST(ShredPause, CancelGoesToTheMainMenuAndEndsAReplay) {
   ShredHost host;
-  host.startReplay();
-  FlxG::switchState(std::make_shared<ShredPause>());
-  host.h.step();
+  host.openOverReplay();
   host.h.tap(FlxKey::LEFT);
   host.h.tap(FlxKey::ENTER);
   EXPECT_TRUE(host.next<MainMenuState>());

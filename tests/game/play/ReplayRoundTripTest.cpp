@@ -1,0 +1,131 @@
+// A play with scripted presses is saved as a replay, loaded again and
+// played back: the playback hits the notes the player hit and misses the
+// others, and leaves the player's settings as they were.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <set>
+
+#include "Conductor.h"
+#include "Controls.h"
+#include "PlayFixture.h"
+#include "PlayerSettings.h"
+#include "Replay.h"
+#include "ReplaySettings.h"
+#include "core/FlxG.h"
+
+using play_test::chart;
+using play_test::PlayHost;
+using play_test::section;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One press of a lane at a chart time, held for `holdMs`.
+struct Press {
+  double time;
+  int lane;
+  double holdMs = 0;
+};
+
+int laneKey(int lane) {
+  static constexpr std::array<Control, 4> kLanes = {Control::LEFT, Control::DOWN, Control::UP,
+                                                    Control::RIGHT};
+  return PlayerSettings::player1->controls
+      ->getInputsFor(kLanes[static_cast<std::size_t>(lane)], Device::Keys())
+      .front();
+}
+
+// Plays the current PlayState to its end with the given presses (none: no
+// input at all) and gives the strum times of the player notes it hit.
+std::multiset<double> playToTheEnd(PlayHost& host, const std::vector<Press>& presses,
+                                   std::vector<double>* saveNotes = nullptr) {
+  auto& play = host.play();
+  const double frameMs = host.h.options().frameSeconds * 1000;
+  std::vector<NotePtr> seen;
+  std::size_t next = 0;
+  std::vector<std::pair<int, double>> held;  // key, release time
+  for (int frame = 0; frame < 4000 && play.canPause; ++frame) {
+    const double coming = Conductor::songPosition + frameMs;
+    while (next < presses.size() && coming >= presses[next].time - frameMs / 2) {
+      host.h.press(laneKey(presses[next].lane));
+      held.push_back({laneKey(presses[next].lane), presses[next].time + presses[next].holdMs});
+      ++next;
+    }
+    for (auto it = held.begin(); it != held.end();) {
+      if (Conductor::songPosition > it->second) {
+        host.h.release(it->first);
+        it = held.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    host.h.step();
+    if (play.notes)
+      for (const auto& note : play.notes->members)
+        if (note && note->mustPress && std::find(seen.begin(), seen.end(), note) == seen.end())
+          seen.push_back(note);
+  }
+  EXPECT_FALSE(play.canPause) << "the song did not end";
+  if (saveNotes) *saveNotes = play.saveNotes;
+  std::multiset<double> hit;
+  for (const auto& note : seen)
+    if (note->wasGoodHit) hit.insert(note->strumTime);
+  return hit;
+}
+
+std::optional<fs::path> newestReplay() {
+  const auto files = play_test::replayFiles();
+  if (files.empty()) return std::nullopt;
+  return files.back();
+}
+
+TEST(ReplayRoundTrip, ThePlaybackHitsWhatThePlayerHit) {
+  const Song song = chart(150, {section(true, {{600, 0},
+                                               {900, 1},
+                                               {1200, 2},
+                                               {1500, 3},
+                                               {1800, 0, 300},
+                                               {2400, 1},
+                                               {2700, 2},
+                                               {3000, 3}})});
+  PlayHost host(song);
+  FlxG::save.data["scrollSpeed"] = 1.25;
+  std::error_code ec;
+  fs::remove_all(Replay::replayFolder(), ec);
+
+  // Every other note, the hold held through its pieces; a late one at 3000.
+  const std::vector<Press> presses = {
+      {600, 0}, {1200, 2}, {1800, 0, 400}, {2700, 2}, {3000 + 120, 3}};
+  host.start();
+  std::vector<double> saveNotes;
+  const auto hitByPlayer = playToTheEnd(host, presses, &saveNotes);
+  const int playerMisses = PlayState::misses;
+  ASSERT_EQ(hitByPlayer.size(), 8u) << "4 heads, the hold's 3 pieces and the late note";
+  EXPECT_EQ(playerMisses, 3);
+  EXPECT_EQ(std::multiset<double>(saveNotes.begin(), saveNotes.end()), hitByPlayer);
+
+  const auto file = newestReplay();
+  ASSERT_TRUE(file);
+  PlayState::rep = Replay::LoadReplay(file->filename().string());
+  EXPECT_EQ(PlayState::rep->replay.songNotes(), saveNotes);
+  EXPECT_EQ(PlayState::rep->replay.noteSpeed(), 1.25);
+  PlayState::loadRep = true;
+  PlayState::SONG = song;
+  FlxG::switchState(std::make_shared<PlayState>());
+  host.h.step();
+
+  const auto hitByPlayback = playToTheEnd(host, {});
+  EXPECT_EQ(hitByPlayback, hitByPlayer);
+  EXPECT_EQ(PlayState::misses, playerMisses);
+  // No second file, and the player's own settings back.
+  EXPECT_EQ(newestReplay(), file);
+  EXPECT_FALSE(ReplaySettings::forced());
+  EXPECT_EQ(FlxG::save.data["botplay"], false);
+  EXPECT_EQ(FlxG::save.data["scrollSpeed"], 1.25);
+}
+
+}  // namespace
