@@ -11,10 +11,12 @@
 #include "ModchartState.h"
 #include "Replay.h"
 #include "assets/Assets.h"
+#include "core/FlxG.h"
 #include "core/Log.h"
 #include "display/FlxBar.h"
 #include "display/FlxText.h"
 #include "sound/FlxSound.h"
+#include "util/JsonValue.h"
 
 Song PlayState::SONG;
 bool PlayState::isStoryMode = false;
@@ -48,10 +50,16 @@ int PlayState::misses = 0;
 bool PlayState::theFunne = true;
 
 namespace {
-// A text list of the default library; a missing list is an empty one.
+// A text list of the default library; a missing or unreadable list is an
+// empty one.
 std::vector<std::string> songList(const std::string& id) {
   if (!Assets::exists(id)) return {};
-  return CoolUtil::coolTextFile(id);
+  try {
+    return CoolUtil::coolTextFile(id);
+  } catch (const AssetError& e) {
+    trace("Could not read ", id, ": ", e.what());
+    return {};
+  }
 }
 }  // namespace
 
@@ -86,6 +94,14 @@ bool PlayState::NearlyEquals(double value1, double value2, double unimportantDif
   const double a = std::round(value1 * 10) / 10;
   const double b = std::round(value2 * 10) / 10;
   return std::abs(a - b) < unimportantDifference;
+}
+
+bool PlayState::saveFlag(std::string_view key) {
+  return vexa::json::getBool(FlxG::save.data, key);
+}
+
+double PlayState::saveNumber(std::string_view key) {
+  return vexa::json::getFloat(FlxG::save.data, key);
 }
 
 std::optional<Section> PlayState::currentSection() const {

@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "MusicBeatState.h"
@@ -238,6 +239,9 @@ class PlayState : public MusicBeatState {
   // The per-song offset read from (or first written to) the song's offset folder.
   void settleSongOffset();
 
+  // The note loop over the live notes on screen (once per frame).
+  void updateNotes();
+
   // --- Receptors, countdown, song start. ---
   void generateStaticArrows(int player);
   void startCountdown();
@@ -279,6 +283,9 @@ class PlayState : public MusicBeatState {
   void endCutscene(const std::shared_ptr<DialogueBox>& dialogueBox);
 
   // --- Helpers shared by the parts of the play. ---
+  // A flag and a number of the save slot (absent: false, 0).
+  static bool saveFlag(std::string_view key);
+  static double saveNumber(std::string_view key);
   // The chart section at index curStep / 16, if the chart has it.
   std::optional<Section> currentSection() const;
   // The scroll speed: the saved one, or the chart's when it is 1; 2 decimals.
@@ -292,6 +299,8 @@ class PlayState : public MusicBeatState {
   const FieldTable& fields() const override;
 
  private:
+  // The tutorial's chart for a play started without one.
+  void loadFallbackChart();
   void readOptionalFiles();
   void buildCameras();
   void buildCharacters();
@@ -320,7 +329,7 @@ class PlayState : public MusicBeatState {
   // False when the next chart of the week cannot be loaded.
   bool loadNextSongOfWeek();
 
-  void updateNotes();
+
   // One note of the loop; false when the note left the group.
   bool updateNote(const NotePtr& note);
   void placeNote(Note& note, const FlxSprite& laneArrow, const FlxSprite& clipArrow) const;

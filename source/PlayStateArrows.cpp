@@ -41,8 +41,7 @@ void addNormalArt(FlxSprite& arrow, int lane) {
 }
 
 void addPixelArt(FlxSprite& arrow, int lane) {
-  // The pixel arrows live with the pixel week, where the notes take them from too.
-  arrow.loadGraphic(Paths::image("retro/pixelUI/arrows-pixels", "week6"), true, 17, 17);
+  arrow.loadGraphic(Paths::image("retro/pixelUI/arrows-pixels"), true, 17, 17);
   arrow.animation.add("green", {6});
   arrow.animation.add("red", {7});
   arrow.animation.add("blue", {5});

@@ -17,7 +17,6 @@
 #include "display/FlxText.h"
 #include "sound/FlxSound.h"
 #include "tween/FlxTween.h"
-#include "util/JsonValue.h"
 
 namespace {
 
@@ -116,7 +115,7 @@ void PlayState::startSong() {
   vocals->play();
   songLength = FlxG::sound.music ? FlxG::sound.music->getLength() : 0;
 
-  if (vexa::json::getBool(FlxG::save.data, "songPosition")) rebuildSongPosition();
+  if (saveFlag("songPosition")) rebuildSongPosition();
   sendPlayPresence();
 }
 

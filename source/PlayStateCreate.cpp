@@ -24,7 +24,6 @@
 #include "display/FlxCamera.h"
 #include "display/FlxText.h"
 #include "tween/FlxTween.h"
-#include "util/JsonValue.h"
 #include "util/StringUtil.h"
 
 namespace {
@@ -33,10 +32,6 @@ constexpr double kHighFpsCap = 290;
 constexpr double kUncappedFps = 800;
 // The camera's lerp at 30 frames per second.
 constexpr double kCameraLerp = 0.04;
-
-bool saveFlag(const char* key) {
-  return vexa::json::getBool(FlxG::save.data, key);
-}
 
 std::string joinLines(const std::vector<std::string>& lines) {
   std::string text;
@@ -93,12 +88,12 @@ void PlayState::create() {
   instance = std::static_pointer_cast<PlayState>(shared_from_this());
   trace(joinLines(dialogueEndList));
 
-  if (vexa::json::getFloat(FlxG::save.data, "fpsCap") > kHighFpsCap)
+  if (saveNumber("fpsCap") > kHighFpsCap)
     if (auto main = Main::current()) main->setFPSCap(kUncappedFps);
 
   if (FlxG::sound.music && FlxG::sound.music->getPlaying()) FlxG::sound.music->stop();
 
-  if (!SONG.has("song")) SONG = Song::loadFromJson("tutorial", "");
+  if (!SONG.has("song")) loadFallbackChart();
   readOptionalFiles();
 
   sicks = bads = shits = goods = misses = 0;
@@ -148,6 +143,15 @@ void PlayState::create() {
   if (!loadRep) rep = std::make_shared<Replay>("na");
 
   MusicBeatState::create();
+}
+
+void PlayState::loadFallbackChart() {
+  try {
+    SONG = Song::loadFromJson("tutorial", "tutorial");
+  } catch (const ChartError& e) {
+    trace("No chart to play: ", e.what());
+    SONG = Song("Tutorial", nlohmann::ordered_json::array(), 100);
+  }
 }
 
 void PlayState::readOptionalFiles() {

@@ -16,7 +16,6 @@
 #include "display/FlxCamera.h"
 #include "display/FlxText.h"
 #include "sound/FlxSound.h"
-#include "util/JsonValue.h"
 #include "util/StringUtil.h"
 
 namespace {
@@ -50,7 +49,7 @@ void PlayState::beatHit() {
     bump(*FlxG::camera, *camHUD);
 
   if (generatedMusic) {
-    const bool downscroll = vexa::json::getBool(FlxG::save.data, "downscroll");
+    const bool downscroll = saveFlag("downscroll");
     notes->sort(byY, downscroll ? FlxSort::ASCENDING : FlxSort::DESCENDING);
   }
 

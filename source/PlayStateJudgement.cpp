@@ -23,10 +23,6 @@ constexpr int kTimingTextSize = 20;
 // Fade updates after which the timing text leaves with the display.
 constexpr int kTimingTextUpdates = 20;
 
-bool saveFlag(const char* key) {
-  return vexa::json::getBool(FlxG::save.data, key);
-}
-
 // The pixel stages take their pop-up art from the pixel interface folder.
 struct PopUpStyle {
   bool pixel;

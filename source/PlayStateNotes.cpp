@@ -13,7 +13,6 @@
 #include "core/FlxG.h"
 #include "display/FlxCamera.h"
 #include "sound/FlxSound.h"
-#include "util/JsonValue.h"
 
 namespace {
 
@@ -22,10 +21,6 @@ constexpr double kScrollRate = 0.45;
 constexpr double kLateNotePenalty = 0.075;
 constexpr double kGlowOffset = 13;
 const std::array<const char*, 4> kSingAnimations = {"singLEFT", "singDOWN", "singUP", "singRIGHT"};
-
-bool saveFlag(const char* key) {
-  return vexa::json::getBool(FlxG::save.data, key);
-}
 
 // The receptor of lane k in a group, if both exist.
 const FlxSprite* receptor(const std::shared_ptr<PlayState::SpriteGroup>& group, int k) {
@@ -42,7 +37,7 @@ int laneIndex(const Note& note) {
 }  // namespace
 
 double PlayState::scrollSpeed() const {
-  const double saved = vexa::json::getFloat(FlxG::save.data, "scrollSpeed");
+  const double saved = saveNumber("scrollSpeed");
   const double speed = saved == 1 ? SONG.speed() : saved;
   return std::floor(speed * 100 + 0.5) / 100;
 }

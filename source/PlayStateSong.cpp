@@ -9,19 +9,17 @@
 #include "Conductor.h"
 #include "HelperFunctions.h"
 #include "Paths.h"
+#include "SongOffsetFile.h"
 #include "PlayState.h"
-#include "assets/Assets.h"
 #include "core/FlxG.h"
 #include "core/Log.h"
 #include "sound/FlxSound.h"
-#include "util/FloatText.h"
 #include "util/JsonValue.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kOffsetExtension = ".offset";
 // A hold longer than this is a broken chart, not music: it would become
 // millions of sustain pieces.
 constexpr double kLongestSustain = 10 * 60 * 1000;
@@ -77,7 +75,7 @@ void PlayState::generateSong() {
 
   settleSongOffset();
 
-  const double offset = vexa::json::getFloat(FlxG::save.data, "offset");
+  const double offset = saveNumber("offset");
   const double step = Conductor::stepCrochet;
   int dropped = 0;
   for (const Section& section : SONG.notes()) {
@@ -122,16 +120,15 @@ void PlayState::generateSong() {
 }
 
 void PlayState::settleSongOffset() {
-  const std::string folderName = Paths::songFolder(SONG.song());
+  const auto dir = SongOffsetFile::folder(SONG.song());
   // Without a folder of its own the song keeps no offset file.
-  if (folderName.empty()) {
+  if (!dir) {
     songOffset = 0;
     return;
   }
-  const std::string folder = "assets/data/" + folderName + "/";
-  const auto dir = Assets::filePath("assets/data/" + folderName);
+  const std::string folder = "assets/data/" + Paths::songFolder(SONG.song()) + "/";
   std::error_code ec;
-  if (!dir || !fs::is_directory(*dir, ec)) {
+  if (!fs::is_directory(*dir, ec)) {
     trace("No song data folder at ", folder, "; the song plays with offset 0.");
     songOffset = 0;
     return;
@@ -144,7 +141,7 @@ void PlayState::settleSongOffset() {
   std::sort(entries.begin(), entries.end());
   for (const auto& entry : entries) {
     const std::string name = entry.filename().string();
-    if (fs::is_directory(entry, ec) || !name.ends_with(kOffsetExtension)) continue;
+    if (fs::is_directory(entry, ec) || !name.ends_with(SongOffsetFile::extension)) continue;
     const auto value = offsetFromName(name);
     if (!value) continue;
     trace("Found offset file: ", folder + name);
@@ -154,7 +151,7 @@ void PlayState::settleSongOffset() {
 
   trace("Offset file not found. Creating one @: ", folder);
   songOffset = 0;
-  const fs::path file = *dir / (vexa::floatToText(songOffset) + std::string(kOffsetExtension));
+  const fs::path file = *dir / SongOffsetFile::fileName(songOffset);
   std::ofstream out(file, std::ios::binary);
   if (!out) trace("Could not create the offset file ", file.string());
 }

@@ -26,7 +26,6 @@
 #include "sound/FlxSound.h"
 #include "tween/FlxTween.h"
 #include "util/FloatText.h"
-#include "util/JsonValue.h"
 
 namespace {
 
@@ -38,10 +37,6 @@ constexpr double kIconOffset = 26;
 constexpr double kHealthCap = 2;
 constexpr double kZoomEase = 0.95;
 constexpr double kTrainFramePeriod = 1.0 / 24;
-
-bool saveFlag(const char* key) {
-  return vexa::json::getBool(FlxG::save.data, key);
-}
 
 bool justPressed(int key) {
   return FlxG::keys.justPressed(key);
@@ -158,8 +153,9 @@ void PlayState::updateHealthIcons() {
   iconP2->x = healthBar->x + remaining * 0.01 * healthBar->width - (iconP2->width - kIconOffset);
 
   if (health > kHealthCap) health = kHealthCap;
-  iconP1->animation.setFrameIndex(percent < 20 ? 1 : 0);
-  iconP2->animation.setFrameIndex(percent > 80 ? 1 : 0);
+  // Frame 1 of an icon's animation is its losing face.
+  if (const auto& anim = iconP1->animation.curAnim) anim->setCurFrame(percent < 20 ? 1 : 0);
+  if (const auto& anim = iconP2->animation.curAnim) anim->setCurFrame(percent > 80 ? 1 : 0);
 }
 
 void PlayState::advanceSongClock(double elapsed) {

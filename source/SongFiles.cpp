@@ -8,7 +8,8 @@
 #include "util/StringUtil.h"
 
 Song Song::loadFromJson(const std::string& jsonInput, const std::string& folder) {
-  const std::string folderKey = vexa::toLowerCase(folder);
+  // The song's folder, as its audio and data files name it.
+  const std::string folderKey = Paths::songFolder(folder);
   const std::string inputKey = vexa::toLowerCase(jsonInput);
   trace("loading ", folderKey, "/", inputKey);
   const std::string id = Paths::json(folderKey + "/" + inputKey);

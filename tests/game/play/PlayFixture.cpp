@@ -11,6 +11,8 @@
 #include "PlayerSettings.h"
 #include "PngFile.h"
 #include "Replay.h"
+#include "SoundTestKit.h"
+#include "TestPaths.h"
 #include "core/FlxG.h"
 
 namespace play_test {
@@ -100,9 +102,11 @@ void writeTree(testing_support::AssetTree& tree) {
   // Pixel art: 17 x 17 arrow cells (4 x 5) and 7 x 6 hold ends (4 x 2).
   const fs::path pixelUI = root / "assets/week6/images/retro/pixelUI";
   writeSolidPng(pixelUI / "arrows-pixels.png", 68, 85, 0xFF80FF80);
+  writeSolidPng(root / "assets/shared/images/retro/pixelUI/arrows-pixels.png", 68, 85, 0xFF80FF80);
   writeSolidPng(pixelUI / "arrowEnds.png", 28, 12, 0xFF80FF80);
   for (const char* image : {"ready-pixel", "set-pixel", "date-pixel"})
-    writeSolidPng(pixelUI / (std::string(image) + ".png"), 50, 25, 0xFFFFFF00);
+    writeSolidPng(root / "assets/shared/images/retro/pixelUI" / (std::string(image) + ".png"), 50,
+                  25, 0xFFFFFF00);
 
   // Judgement art: ratings 200 x 80, digits 40 x 50; pixel ratings 40 x 10, digits 8 x 9.
   const fs::path images = root / "assets/images";
@@ -119,13 +123,21 @@ void writeTree(testing_support::AssetTree& tree) {
   for (int i = 1; i <= 3; ++i)
     tree.ogg("assets/sounds/missnote" + std::to_string(i) + ".ogg", 0.05);
 
-  for (const char* sound : {"intro3", "intro2", "intro1", "introGo"}) {
-    tree.ogg("assets/sounds/" + std::string(sound) + ".ogg", 0.05);
-    tree.ogg("assets/sounds/" + std::string(sound) + "-pixel.ogg", 0.05);
+  for (std::size_t i = 0; i < kCountdownSounds.size(); ++i) {
+    const fs::path sounds = root / "assets/sounds";
+    fs::create_directories(sounds);
+    const std::string name = kCountdownSounds[i];
+    soundkit::writeOgg(sounds / (name + ".ogg"),
+                       soundkit::sine(0.1, 440, countdownLevel(i, false)));
+    soundkit::writeOgg(sounds / (name + "-pixel.ogg"),
+                       soundkit::sine(0.1, 440, countdownLevel(i, true)));
   }
   tree.ogg("assets/songs/test-song/Inst.ogg", kTestSongSeconds);
   tree.ogg("assets/songs/test-song/Voices.ogg", kTestSongSeconds);
   tree.ogg("assets/songs/instrumental-only/Inst.ogg", kTestSongSeconds);
+  // Songs of other stages, for the stage-dependent rules.
+  for (const char* folder : {"high", "cider", "idol"})
+    tree.ogg("assets/songs/" + std::string(folder) + "/Inst.ogg", kShortSongSeconds);
   tree.file("assets/data/test-song/test-song.json", "{}");
   // The week after "Test Song": one chart per difficulty, titled apart.
   for (const auto& [suffix, title] : {std::pair{"", "Second"}, std::pair{"-easy", "Second Easy"},
@@ -142,6 +154,12 @@ void writeTree(testing_support::AssetTree& tree) {
   writePauseAltArt(root / "assets/images/pauseAlt");
   for (const auto& [music, seconds] : kExitMusic)
     tree.ogg("assets/music/" + std::string(music) + ".ogg", seconds);
+  // A song with lyrics (one line without a step) and an opening dialogue.
+  tree.ogg("assets/songs/lyric-song/Inst.ogg", kShortSongSeconds);
+  tree.file("assets/data/lyric-song/lyrics.lyric",
+            ":2:first line\n:4:second: with a colon  \nno step here\n:6:third\n");
+  tree.file("assets/data/lyric-song/dialogue.txt", "  line one\nline two  \n");
+  tree.file("assets/data/dialogueList.txt", "hopscotch\nlyric-song\n");
   tree.adoptFiles();
   tree.writeManifests({"default", "shared", "songs", "week6"});
 }
@@ -152,6 +170,29 @@ struct SharedTree {
 };
 
 }  // namespace
+
+double countdownLevel(std::size_t index, bool pixel) {
+  return 0.1 * static_cast<double>(index + 1) + (pixel ? 0.4 : 0);
+}
+
+const fs::path& builtGameFolder() {
+  static testing_support::TempDir dir("vexa-game-copy");
+  static const bool made = [] {
+    const fs::path built = testing_support::builtGameRoot();
+    fs::create_directory_symlink(built / "manifest", dir / "manifest");
+    fs::create_directories(dir / "assets");
+    for (const auto& entry : fs::directory_iterator(built / "assets")) {
+      const fs::path target = dir / "assets" / entry.path().filename();
+      if (entry.path().filename() == "data")
+        fs::copy(entry.path(), target, fs::copy_options::recursive);
+      else
+        fs::create_directory_symlink(entry.path(), target);
+    }
+    return true;
+  }();
+  (void)made;
+  return dir.path();
+}
 
 const fs::path& assetRoot() {
   static SharedTree shared;
@@ -237,7 +278,7 @@ void resetPlayStatics() {
 
 PlayHost::PlayHost(Song song, Harness::Options options)
     : h([&] {
-        options.assetRoot = assetRoot();
+        if (!options.assetRoot) options.assetRoot = assetRoot();
         return options;
       }()) {
   h.loadLibraries({"default", "shared", "songs", "week6"});
@@ -246,7 +287,8 @@ PlayHost::PlayHost(Song song, Harness::Options options)
   PlayerSettings::player1->controls->loadKeyBinds();
   resetPlayStatics();
   PlayState::SONG = std::move(song);
-  Paths::currentLevel.reset();
+  // As the loading screen sets it before a play.
+  Paths::setCurrentLevel("week" + std::to_string(PlayState::storyWeek));
 }
 
 PlayHost::~PlayHost() {

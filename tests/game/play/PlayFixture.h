@@ -9,6 +9,7 @@
 //   play_test::PlayHost host(play_test::chart(150, {play_test::section(false, {{0, 1, 0}})}));
 //   host.start();
 //   host.h.stepUntil([&] { return host.play().songStarted; }, 600);
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -45,6 +46,18 @@ constexpr std::pair<const char*, double> kExitMusic[] = {
     {"breakfast", 6}, {"menuLoop", 5}};
 // The length in seconds of one of them.
 double exitMusicSeconds(const std::string& key);
+// Seconds of the instrumentals of "High", "Cider" and "Idol" (no vocals).
+constexpr double kShortSongSeconds = 5;
+
+// The countdown sounds in tick order; each is a 0.1 s tone of its own
+// level (the "-pixel" set louder) so that a capture tells them apart.
+inline constexpr std::array<const char*, 4> kCountdownSounds = {"intro3", "intro2", "intro1",
+                                                                "introGo"};
+double countdownLevel(std::size_t index, bool pixel);
+
+// The built game folder seen through links, with a copy of its data
+// folder: a play writes the song's offset file there. Made at first use.
+const std::filesystem::path& builtGameFolder();
 
 // The shared folder (written at first use, removed at exit).
 const std::filesystem::path& assetRoot();
@@ -75,8 +88,8 @@ std::vector<std::filesystem::path> replayFiles();
 // values (normal difficulty, no replay, no offset test).
 void resetPlayStatics();
 
-// A harness over the shared folder with the save defaults, PlayState::SONG
-// set to the chart and the other play statics at their start values.
+// A harness over the shared folder (unless the options name another) with the save defaults,
+// PlayState::SONG set to the chart and the other play statics at their start values.
 struct PlayHost {
   explicit PlayHost(Song song, Harness::Options options = {});
   ~PlayHost();

@@ -21,31 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::PerfectPlayer;
 
-// The built game folder seen through links, with a copy of its data
-// folder: the play writes the song's offset file there.
-const fs::path& gameFolder() {
-  static testing_support::TempDir dir("vexa-whole-song");
-  static const bool made = [] {
-    const fs::path built = testing_support::builtGameRoot();
-    fs::create_directory_symlink(built / "manifest", dir / "manifest");
-    fs::create_directories(dir / "assets");
-    for (const auto& entry : fs::directory_iterator(built / "assets")) {
-      const fs::path target = dir / "assets" / entry.path().filename();
-      if (entry.path().filename() == "data")
-        fs::copy(entry.path(), target, fs::copy_options::recursive);
-      else
-        fs::create_directory_symlink(entry.path(), target);
-    }
-    return true;
-  }();
-  (void)made;
-  return dir.path();
-}
-
 struct TutorialPlay {
   Harness h{[] {
     Harness::Options options;
-    options.assetRoot = gameFolder();
+    options.assetRoot = play_test::builtGameFolder();
     return options;
   }()};
 

@@ -1,5 +1,5 @@
 #pragma once
-// Generated audio for the sound tests: sine and click tracks written as Ogg
+// Generated audio for the sound and game tests: sine and click tracks written as Ogg
 // Vorbis files, and a capture of everything the mixer sends to the device.
 #include <cmath>
 #include <filesystem>
