@@ -34,6 +34,9 @@ TEST(CameraFollow, StartsOnTheOpponentThenFollowsWhoeverSings) {
   EXPECT_DOUBLE_EQ(play.camFollow->y, start.y + 20);
   EXPECT_EQ(FlxG::camera->target.lock(), play.camFollow);
   EXPECT_DOUBLE_EQ(FlxG::camera->getZoom(), 0.9);
+  // No frame rate measured yet (no counter): the lerp is scaled to the
+  // rate the game runs at, 120.
+  EXPECT_DOUBLE_EQ(FlxG::camera->followLerp, 0.04 * 30 / 120);
 
   host.h.stepUntil([&] { return play.songStarted && play.curStep >= 1; }, 1000);
   EXPECT_DOUBLE_EQ(play.camFollow->x, dadMid().x + 150);

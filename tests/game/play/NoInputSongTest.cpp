@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Conductor.h"
+#include "GameFolderCopy.h"
 #include "Paths.h"
 #include "PlayFixture.h"
 #include "core/FlxG.h"
@@ -14,7 +15,7 @@ namespace {
 
 TEST(NoInputSong, HopscotchPlaysThroughWithoutInput) {
   Harness::Options options;
-  options.assetRoot = play_test::builtGameFolder();
+  options.assetRoot = testing_support::builtGameCopy();
   play_test::PlayHost host(Song{}, options);
   host.h.loadLibraries({"week1"});
   PlayState::SONG = Song::loadFromJson("hopscotch", "hopscotch");

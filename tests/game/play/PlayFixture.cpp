@@ -12,7 +12,6 @@
 #include "PngFile.h"
 #include "Replay.h"
 #include "SoundTestKit.h"
-#include "TestPaths.h"
 #include "core/FlxG.h"
 
 namespace play_test {
@@ -173,25 +172,6 @@ struct SharedTree {
 
 double countdownLevel(std::size_t index, bool pixel) {
   return 0.1 * static_cast<double>(index + 1) + (pixel ? 0.4 : 0);
-}
-
-const fs::path& builtGameFolder() {
-  static testing_support::TempDir dir("vexa-game-copy");
-  static const bool made = [] {
-    const fs::path built = testing_support::builtGameRoot();
-    fs::create_directory_symlink(built / "manifest", dir / "manifest");
-    fs::create_directories(dir / "assets");
-    for (const auto& entry : fs::directory_iterator(built / "assets")) {
-      const fs::path target = dir / "assets" / entry.path().filename();
-      if (entry.path().filename() == "data")
-        fs::copy(entry.path(), target, fs::copy_options::recursive);
-      else
-        fs::create_directory_symlink(entry.path(), target);
-    }
-    return true;
-  }();
-  (void)made;
-  return dir.path();
 }
 
 const fs::path& assetRoot() {

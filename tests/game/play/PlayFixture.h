@@ -55,10 +55,6 @@ inline constexpr std::array<const char*, 4> kCountdownSounds = {"intro3", "intro
                                                                 "introGo"};
 double countdownLevel(std::size_t index, bool pixel);
 
-// The built game folder seen through links, with a copy of its data
-// folder: a play writes the song's offset file there. Made at first use.
-const std::filesystem::path& builtGameFolder();
-
 // The shared folder (written at first use, removed at exit).
 const std::filesystem::path& assetRoot();
 

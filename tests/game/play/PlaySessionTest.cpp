@@ -2,6 +2,7 @@
 
 #include "Boyfriend.h"
 #include "Conductor.h"
+#include "GameFolderCopy.h"
 #include "HealthIcon.h"
 #include "PlayFixture.h"
 #include "Replay.h"
@@ -37,7 +38,7 @@ TEST(PlaySession, CountersStartAtZeroAndTheScreenIsTheInstance) {
 TEST(PlaySession, WithoutAChartTheTutorialIsPlayed) {
   PlayHost host(Song{}, [] {
     Harness::Options o;
-    o.assetRoot = play_test::builtGameFolder();
+    o.assetRoot = testing_support::builtGameCopy();
     return o;
   }());
   host.h.loadLibraries({"tutorial"});
@@ -170,6 +171,58 @@ TEST(PlayFiles, NoFilesForATitleThatLeavesItsFolder) {
   EXPECT_FALSE(host.play().hasLyrics);
   EXPECT_FALSE(host.play().usesDialogue);
   EXPECT_TRUE(host.h.traced("does not name a folder of its own"));
+}
+
+TEST(PlayFlow, NotesSpawnOnePerFrameWithinTheLead) {
+  // A chord of three at the start, one note 3.4 s and one 6 s ahead of the
+  // clock (100 bpm: it starts at -3000 ms).
+  PlayHost host(chart(100, {section(false, {{0, 0}, {0, 1}, {0, 2}, {400, 3}, {3000, 1}})}));
+  host.start();
+  auto& play = host.play();
+  EXPECT_EQ(host.liveNotes().size(), 1u);
+  host.h.step();
+  EXPECT_EQ(host.liveNotes().size(), 2u);
+  host.h.step(2);
+  EXPECT_EQ(host.liveNotes().size(), 4u);
+  host.h.step(4);
+  EXPECT_EQ(host.liveNotes().size(), 4u);
+  // The note at 3000 ms waits until it is less than 3.5 s ahead.
+  EXPECT_EQ(play.unspawnNotes.size(), 1u);
+  host.h.stepUntil([&] { return play.unspawnNotes.empty(); }, 1000);
+  EXPECT_GT(Conductor::songPosition, 3000 - 3500);
+  EXPECT_LT(Conductor::songPosition, 3000 - 3500 + 10);
+}
+
+TEST(PlayFlow, AShortSongStillGetsAPositionBar) {
+  PlayHost host(chart(150, {}, "No Audio At All"));
+  FlxG::save.data["songPosition"] = true;
+  host.start();
+  auto& play = host.play();
+  EXPECT_DOUBLE_EQ(PlayState::songPosBar->max(), 90000);
+  host.h.stepUntil([&] { return play.songStarted; }, 1000);
+  EXPECT_DOUBLE_EQ(play.songLength, 0);
+  EXPECT_DOUBLE_EQ(PlayState::songPosBar->max(), 1);
+  EXPECT_EQ(PlayState::songPosBar->numDivisions, 1000);
+  EXPECT_EQ(play.indexOf(PlayState::songPosBar), play.indexOf(PlayState::songPosBG) + 1);
+}
+
+TEST(PlayFlow, AGirlfriendSpeedBelowOneDancesEveryBeat) {
+  PlayHost host(chart(150, {}));
+  host.start();
+  auto& play = host.play();
+  auto& gf = *PlayState::gf;
+  play.gfSpeed = 0;
+  for (int beat : {3, 4}) {
+    const bool before = gf.danced;
+    play.curBeat = beat;
+    play.beatHit();
+    EXPECT_NE(gf.danced, before) << beat;
+  }
+  play.gfSpeed = 2;
+  const bool before = gf.danced;
+  play.curBeat = 5;
+  play.beatHit();
+  EXPECT_EQ(gf.danced, before);
 }
 
 // An overlay that stays until the test closes it.

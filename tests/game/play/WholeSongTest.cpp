@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "Conductor.h"
+#include "GameFolderCopy.h"
 #include "Paths.h"
 #include "PerfectPlayer.h"
 #include "PlayFixture.h"
@@ -24,7 +25,7 @@ using testing_support::PerfectPlayer;
 struct TutorialPlay {
   Harness h{[] {
     Harness::Options options;
-    options.assetRoot = play_test::builtGameFolder();
+    options.assetRoot = testing_support::builtGameCopy();
     return options;
   }()};
 

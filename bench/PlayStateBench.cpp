@@ -1,0 +1,119 @@
+// The play screen: one frame (update and draw submission) in the middle of
+// a dense chart, and the generation of a 10,000-note chart. Both run in the
+// harness on the built game's art and audio; the frame budget at 120
+// updates a second is 8.3 ms.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "GameFolderCopy.h"
+#include "Paths.h"
+#include "PlayState.h"
+#include "PlayerSettings.h"
+#include "Section.h"
+#include "TarnEngineData.h"
+#include "core/FlxG.h"
+#include "harness/Harness.h"
+
+namespace {
+
+// 12 notes a second over both sides (the opponent and the player swap every
+// section), with holds spread so that heads and pieces make `total` notes.
+Song denseChart(const std::string& title, double bpm, double seconds, int total) {
+  const double gap = 1000.0 / 12;
+  const double step = 60000 / bpm / 4;
+  const int heads = static_cast<int>(seconds * 12);
+  const int pieces = std::max(0, total - heads);
+  const double section = step * 16;
+  nlohmann::ordered_json notes = nlohmann::ordered_json::array();
+  for (int i = 0; i < heads; ++i) {
+    const double time = 1000 + i * gap;
+    const auto index = static_cast<std::size_t>(time / section);
+    while (notes.size() <= index) {
+      auto s = Section::create();
+      s["mustHitSection"] = notes.size() % 2 == 1;
+      notes.push_back(s);
+    }
+    // Pieces of this head: the share of `pieces` that falls on it.
+    const long long held =
+        static_cast<long long>(i + 1) * pieces / heads - static_cast<long long>(i) * pieces / heads;
+    notes[index]["sectionNotes"].push_back(
+        {time, (i * 3) % 8, held > 0 ? step * static_cast<double>(held) + 1 : 0});
+  }
+  Song song(title, notes, bpm);
+  song.data["speed"] = 2.2;
+  song.data["player1"] = "bf";
+  song.data["player2"] = "dad";
+  return song;
+}
+
+Harness::Options benchOptions() {
+  Harness::Options o;
+  o.assetRoot = testing_support::builtGameCopy();
+  return o;
+}
+
+void prepare(Harness& h) {
+  h.loadLibraries({"default", "shared", "songs", "week1"});
+  TarnEngineData::initSave();
+  PlayerSettings::init();
+  Paths::setCurrentLevel("week1");
+}
+
+void startPlay(Harness& h, const Song& song) {
+  PlayState::SONG = song;
+  FlxG::switchState(std::make_shared<PlayState>());
+  h.step();
+  h.stepUntil([&] { return h.current<PlayState>().songStarted; }, 2000);
+}
+
+// The song "Hopscotch" (73 s of audio) with 2,000 notes over its length.
+void BM_PlayFrameDenseChart(benchmark::State& state) {
+  Harness h(benchOptions());
+  prepare(h);
+  h.renderer().recordQuadsEnabled = false;
+  h.start<FlxState>();
+  const Song song = denseChart("Hopscotch", 115, 72, 2000);
+  startPlay(h, song);
+  long long notesOnScreen = 0;
+  for (auto _ : state) {
+    auto& play = h.current<PlayState>();
+    // Misses must not end the play: the player takes no input here.
+    play.health = 1;
+    h.step();
+    notesOnScreen += play.notes->countLiving();
+    if (!play.canPause || play.unspawnNotes.empty()) {
+      state.PauseTiming();
+      startPlay(h, song);
+      state.ResumeTiming();
+    }
+  }
+  state.counters["notesOnScreen"] =
+      benchmark::Counter(static_cast<double>(notesOnScreen), benchmark::Counter::kAvgIterations);
+  PlayerSettings::reset();
+}
+BENCHMARK(BM_PlayFrameDenseChart)->Unit(benchmark::kMicrosecond);
+
+// generateSong for 10,000 chart notes (no holds): notes, sort, offset.
+void BM_GenerateSong10000(benchmark::State& state) {
+  Harness h(benchOptions());
+  prepare(h);
+  h.start<FlxState>();
+  h.step();
+  // A title without a data folder: no offset file is written.
+  PlayState::SONG = denseChart("Bench Chart", 150, 10000 / 12.0, 0);
+  for (auto _ : state) {
+    auto play = std::make_shared<PlayState>();
+    play->generateSong();
+    benchmark::DoNotOptimize(play->unspawnNotes.size());
+    state.PauseTiming();
+    play->destroy();
+    play.reset();
+    state.ResumeTiming();
+  }
+  state.counters["notes"] = 10000;
+  PlayerSettings::reset();
+}
+BENCHMARK(BM_GenerateSong10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
