@@ -74,10 +74,14 @@ std::shared_ptr<FlxState> PlayState::newInstance() const {
 }
 
 void PlayState::destroy() {
-  // The notes not yet spawned are not members of the screen.
-  for (auto& note : unspawnNotes)
+  // The notes not yet spawned are not members of the screen. Each holds the
+  // note made before it: letting go of the latest first keeps the release
+  // of that chain from recursing through all of it.
+  while (!unspawnNotes.empty()) {
+    NotePtr note = std::move(unspawnNotes.back());
+    unspawnNotes.pop_back();
     if (note) note->destroy();
-  unspawnNotes.clear();
+  }
   if (startTimer) startTimer->cancel();
   MusicBeatState::destroy();
 }
