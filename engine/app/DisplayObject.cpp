@@ -5,10 +5,15 @@
 #include "app/Stage.h"
 
 void DisplayObject::addChild(std::shared_ptr<DisplayObject> child) {
+  addChildAt(std::move(child), numChildren());
+}
+
+void DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
   if (!child) return;
   if (child->parent_) child->parent_->removeChild(child);
   child->parent_ = this;
-  children_.push_back(child);
+  index = std::clamp(index, 0, numChildren());
+  children_.insert(children_.begin() + index, child);
   if (Stage* s = stage()) child->attach(s);
 }
 
@@ -23,6 +28,12 @@ void DisplayObject::removeChild(const std::shared_ptr<DisplayObject>& child) {
 std::shared_ptr<DisplayObject> DisplayObject::getChildAt(int index) const {
   if (index < 0 || index >= numChildren()) return nullptr;
   return children_[index];
+}
+
+bool DisplayObject::contains(const DisplayObject* child) const {
+  for (const DisplayObject* o = child; o; o = o->parent_)
+    if (o == this) return true;
+  return false;
 }
 
 Stage* DisplayObject::stage() const {

@@ -12,9 +12,13 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   virtual ~DisplayObject() = default;
 
   void addChild(std::shared_ptr<DisplayObject> child);
+  // At `index` among the children, clamped to the list (0 is drawn first).
+  void addChildAt(std::shared_ptr<DisplayObject> child, int index);
   void removeChild(const std::shared_ptr<DisplayObject>& child);
   std::shared_ptr<DisplayObject> getChildAt(int index) const;
   int numChildren() const { return static_cast<int>(children_.size()); }
+  // Whether `child` is this object or one of its descendants.
+  bool contains(const DisplayObject* child) const;
   DisplayObject* parent() const { return parent_; }
   Stage* stage() const;
 

@@ -8,6 +8,11 @@ void Stage::setFrameRate(double fps) {
   frameRate_.store(fps);
 }
 
+void Stage::enterFrame(double elapsedMS) {
+  DisplayObject::enterFrame(elapsedMS);
+  enterFrameEvent.dispatch();
+}
+
 namespace {
 template <typename L, typename E>
 void fire(const L& listeners, const E& e) {
@@ -51,6 +56,7 @@ void Stage::dispatchResize(int width, int height) {
   auto copy = resized;
   for (auto& fn : copy)
     if (fn) fn();
+  resizeEvent.dispatch();
 }
 void Stage::dispatchFocus(bool focused) {
   auto copy = focusChanged;

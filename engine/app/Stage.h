@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/DisplayObject.h"
+#include "util/FlxSignal.h"
 
 struct KeyEvent {
   int keyCode = -1;  // the framework's key code
@@ -53,7 +54,15 @@ class Stage : public DisplayObject {
   std::vector<std::function<void(int)>> controllerAdded;
   std::vector<std::function<void(int)>> controllerRemoved;
 
+  // The stage's own frame and resize events, in the manner of stage event
+  // listeners: removable (also while they run). The frame event runs after
+  // the display list entered the frame; the resize event after `resized`.
+  FlxSignal enterFrameEvent;
+  FlxSignal resizeEvent;
+
   MouseEvent lastMouse;
+
+  void enterFrame(double elapsedMS) override;
 
   void dispatchKeyDown(const KeyEvent& e);
   void dispatchKeyUp(const KeyEvent& e);

@@ -73,6 +73,16 @@ Stage* FlxG::stage() {
   return game ? game->stage() : nullptr;
 }
 
+std::shared_ptr<DisplayObject> FlxG::addChildBelowMouse(std::shared_ptr<DisplayObject> child,
+                                                        int indexModifier) {
+  if (game && child) game->addChildAt(child, game->numChildren() + indexModifier);
+  return child;
+}
+
+void FlxG::removeChild(const std::shared_ptr<DisplayObject>& child) {
+  if (game && child && child->parent() == game) game->removeChild(child);
+}
+
 void FlxG::openURL(const std::string& url, const std::string& target) {
   static const FlxRegex scheme("^https?://");
   Lib::getURL(scheme.match(url) ? url : "http://" + url, target);

@@ -21,6 +21,7 @@
 #include "util/FlxPoint.h"
 #include "util/FlxRandom.h"
 
+class DisplayObject;
 class FlxGame;
 class Stage;
 
@@ -77,6 +78,14 @@ class FlxG {
   static void runOnMain(std::function<void()> task);
 
   static Stage* stage();
+
+  // Puts a display object on the game object's own list, over the game's
+  // drawing and under the mouse cursor (the system cursor here, so at the
+  // top, moved down by `indexModifier`); nothing without a game.
+  static std::shared_ptr<DisplayObject> addChildBelowMouse(std::shared_ptr<DisplayObject> child,
+                                                           int indexModifier = 0);
+  // Takes it off that list again (nothing when it is not there).
+  static void removeChild(const std::shared_ptr<DisplayObject>& child);
 
   // Opens a link in the browser, putting "http://" before one that does
   // not start with http:// or https://.

@@ -139,8 +139,9 @@ void FlxGame::enterFrame(double elapsedMS) {
 void FlxGame::render() {
   if (FlxG::state && FlxG::state->visible && FlxG::state->exists && (focused_ || !FlxG::autoPause))
     draw();
-  if (Stage* s = stage()) FlxG::sound.soundTray.render(s->stageWidth);
+  // Objects put over the game (videos) stay under the volume display.
   DisplayObject::render();
+  if (Stage* s = stage()) FlxG::sound.soundTray.render(s->stageWidth);
 }
 
 void FlxGame::updateElapsed() {

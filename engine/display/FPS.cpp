@@ -47,19 +47,10 @@ void FPS::render() {
       }
       dirty_ = false;
     }
-    double w = texture_->width(), h = texture_->height();
-    double xs[4] = {x, x + w, x + w, x}, ys[4] = {y, y, y + h, y + h};
-    vexa::render::Vertex v[4];
-    for (int k = 0; k < 4; ++k) {
-      v[k].x = static_cast<float>(xs[k]);
-      v[k].y = static_cast<float>(ys[k]);
-      v[k].u = k == 1 || k == 2 ? 1.f : 0.f;
-      v[k].v = k >= 2 ? 1.f : 0.f;
-    }
     batch_.clear();
     vexa::render::QuadState state;
     state.texture = &texture_;
-    batch_.addQuad(state, v);
+    batch_.addRect(state, x, y, texture_->width(), texture_->height());
     renderer->drawOverlay(batch_);
   }
   DisplayObject::render();

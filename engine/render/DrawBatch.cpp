@@ -2,6 +2,21 @@
 
 namespace vexa::render {
 
+void DrawBatch::addRect(const QuadState& state, double x, double y, double width, double height,
+                        std::uint32_t color, float alpha) {
+  double xs[4] = {x, x + width, x + width, x}, ys[4] = {y, y, y + height, y + height};
+  Vertex v[4];
+  for (int k = 0; k < 4; ++k) {
+    v[k].x = static_cast<float>(xs[k]);
+    v[k].y = static_cast<float>(ys[k]);
+    v[k].u = k == 1 || k == 2 ? 1.f : 0.f;
+    v[k].v = k >= 2 ? 1.f : 0.f;
+    v[k].color = color;
+    v[k].alpha = alpha;
+  }
+  addQuad(state, v);
+}
+
 void DrawBatch::addQuad(const QuadState& state, const Vertex (&corners)[4]) {
   const Texture* tex = state.texture ? state.texture->get() : nullptr;
   const FlxGraphicsShader* shader = state.shader ? state.shader->get() : nullptr;

@@ -48,6 +48,9 @@ class DrawBatch {
   // Corners in the order top-left, top-right, bottom-right, bottom-left of
   // the source region.
   void addQuad(const QuadState& state, const Vertex (&corners)[4]);
+  // An upright quad showing the whole texture over (x, y, width, height).
+  void addRect(const QuadState& state, double x, double y, double width, double height,
+               std::uint32_t color = 0xFFFFFFFFu, float alpha = 1);
   void clear();
 
   const std::vector<Vertex>& vertices() const { return vertices_; }

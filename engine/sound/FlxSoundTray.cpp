@@ -58,19 +58,9 @@ void FlxSoundTray::update(double elapsedMS) {
 
 void FlxSoundTray::quad(const vexa::render::TexturePtr& texture, double x, double y, double w,
                         double h, std::uint32_t rgb, float alpha) {
-  double xs[4] = {x, x + w, x + w, x}, ys[4] = {y, y, y + h, y + h};
-  vexa::render::Vertex v[4];
-  for (int k = 0; k < 4; ++k) {
-    v[k].x = static_cast<float>(xs[k]);
-    v[k].y = static_cast<float>(ys[k]);
-    v[k].u = k == 1 || k == 2 ? 1.f : 0.f;
-    v[k].v = k >= 2 ? 1.f : 0.f;
-    v[k].color = vexa::render::packColor(rgb);
-    v[k].alpha = alpha;
-  }
   vexa::render::QuadState state;
   state.texture = &texture;
-  batch_.addQuad(state, v);
+  batch_.addRect(state, x, y, w, h, vexa::render::packColor(rgb), alpha);
 }
 
 void FlxSoundTray::render(int windowWidth) {
