@@ -579,6 +579,38 @@ Image evilSchool(int f) {
   return img;
 }
 
+// The idol of the pixel week turning into the wraith: she shakes and reddens,
+// breaks up into pixels and the wraith rises from what is left.
+Image idolTransforming(int f, int n) {
+  Image img(96, 104);
+  const float t = static_cast<float>(f) / (n - 1);
+  const Vec2 ground{48, 100};
+  Image idolLayer(img.width(), img.height());
+  {
+    Canvas lc(idolLayer, true);
+    Pose p;
+    p.eyes = Eyes::Angry;
+    p.mouth = Mouth::Grit;
+    p.x = (f % 2 ? 1.0f : -1.0f) * std::min(3.0f, t * 8);
+    drawFigure(lc, builds::pixelIdol(true), p, ground, 1, 1.0f);
+    pixelOutline(idolLayer);
+    idolLayer.tint(Color::hex(0xFF2A3A), std::min(1.0f, t * 1.6f));
+    // Breaking up: whole pixels drop out, more with every frame.
+    for (int y = 0; y < idolLayer.height(); ++y)
+      for (int x = 0; x < idolLayer.width(); ++x)
+        if (static_cast<float>((x * 37 + y * 91) % 100) < (t - 0.35f) * 160)
+          idolLayer.at(x, y) = {};
+  }
+  if (t > 0.4f) {
+    Canvas c(img, true);
+    drawWraith(c, {ground.x, ground.y - 44 - (1 - t) * 20}, 44, std::sin(t * 9.0f), 0, 1, t > 0.7f);
+    pixelOutline(img);
+    img.multiplyAlpha(std::min(1.0f, (t - 0.4f) * 2.5f));
+  }
+  img.draw(idolLayer, 0, 0);
+  return img;
+}
+
 }  // namespace
 
 void addStageAssets(std::vector<AssetSpec>& out) {
@@ -705,6 +737,10 @@ void addStageAssets(std::vector<AssetSpec>& out) {
                     frames("BG fangirls dissuaded", 30, [](int f) { return fans(true, f); })}));
   out.push_back(sparrowAsset("default", "images/retro/animatedEvilSchool",
                              {frames("background 2", 12, evilSchool)}));
+  // The intro of "brambles".
+  out.push_back(sparrowAsset(
+      "default", "images/retro/idolCrazy",
+      {frames("Idol Pre Explosion", 24, [](int f) { return idolTransforming(f, 24); })}));
 }
 
 }  // namespace assetgen
