@@ -83,6 +83,8 @@ void PlayState::destroy() {
     if (note) note->destroy();
   }
   if (startTimer) startTimer->cancel();
+  // Waits for a worker still building.
+  corruptedOpponentBuild.reset();
   MusicBeatState::destroy();
 }
 

@@ -18,8 +18,9 @@
 //   PlayStateJudgement.cpp rating sprite, timing text, combo digits (input layer)
 //   PlayStateEnd.cpp       song end and story progression (exits layer)
 //   PlayStateExits.cpp     the pause, game-over and editor openings (exits layer)
-//   PlayStateStage.cpp     stage animation and intros (stage layer)
-// and StageBuilder chooses and builds the scenery.
+//   PlayStateStage.cpp     stage animation and the song's moments on the mall
+//   PlayStateIntros.cpp    the dialogue boxes, intros and cutscenes
+// and StageBuilder builds the scenery from the tables of StageTables.cpp.
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -34,6 +35,7 @@
 #include "Song.h"
 #include "WiggleEffect.h"
 #include "core/FlxGroup.h"
+#include "core/WorkerTask.h"
 #include "display/FlxSprite.h"
 #include "tween/FlxTimer.h"
 
@@ -181,7 +183,6 @@ class PlayState : public MusicBeatState {
   std::vector<std::string> dialogueEndList;
   std::vector<std::string> dialogue{"blah blah blah", "coolswag"};
   std::vector<std::string> dialogueEnd{"ayooooo", "swagcool"};
-  // Null while the game has no dialogue boxes.
   std::shared_ptr<DialogueBox> doof;
   std::shared_ptr<DialogueBox> doof2;
 
@@ -216,6 +217,9 @@ class PlayState : public MusicBeatState {
   bool startedMoving = false;
   bool bgjetCanDrive = true;
   int curLight = 0;
+  // The corrupted opponent of "Wassail", built once per play on a worker;
+  // the main thread swaps it in from beat 224 on, once it is ready.
+  std::unique_ptr<vexa::WorkerTask<std::shared_ptr<Character>>> corruptedOpponentBuild;
 
   // --- Screen hooks. ---
   void create() override;
@@ -347,6 +351,9 @@ class PlayState : public MusicBeatState {
   void showLyricAtStep();
   // The song's own beat steps of its stage (stage layer).
   void stageSongBeat();
+  // Once per frame: the corrupted opponent and stage of "Wassail".
+  void swapInCorruptedOpponent();
+  void buildDialogueBoxes();
 
   // The rating sprite, the timing text and the combo digits of one hit.
   void showJudgement(const std::string& rating, std::uint32_t timingColour, double error);
@@ -355,6 +362,7 @@ class PlayState : public MusicBeatState {
 
   // Ticks of the countdown run so far.
   int countdownTicks_ = 0;
+  bool corruptedOpponentSwapped_ = false;
 };
 
 using PlayStatePtr = std::shared_ptr<PlayState>;

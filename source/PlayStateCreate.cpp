@@ -125,6 +125,7 @@ void PlayState::create() {
     ReplaySettings::force(rep->replay);
   else
     ReplaySettings::restore();  // a playback that was cut short
+  buildDialogueBoxes();
 
   Conductor::songPosition = -5000;
   buildStrumLine();

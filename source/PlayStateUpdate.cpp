@@ -68,6 +68,7 @@ void PlayState::update(double elapsed) {
   }
 
   MusicBeatState::update(elapsed);
+  swapInCorruptedOpponent();
 
   scoreTxt->setText(saveFlag("accuracyDisplay")
                         ? Ratings::CalculateRanking(songScore, songScoreDef, nps, maxNPS, accuracy)

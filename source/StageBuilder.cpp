@@ -1,7 +1,10 @@
 #include "StageBuilder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
+#include "Boyfriend.h"
 #include "Character.h"
 #include "Paths.h"
 #include "PlayState.h"
@@ -11,59 +14,80 @@
 
 namespace {
 
-void buildStage(PlayState& play) {
-  play.add(StageBuilder::makeLayer({"backwall", -500, -200, 0.9, 0.9}));
-  play.add(StageBuilder::makeLayer({"stage", -650, 600, 0.9, 0.9, 1.1, true}));
-  // Drawn over the characters (the play adds them after dad and boyfriend).
-  play.stageLights = StageBuilder::makeLayer({"front_lights", -550, 450, 1, 1, 0, true});
-  play.stageCurtains = StageBuilder::makeLayer({"lights", -500, -300, 1.3, 1.3, 0.9, true});
-  auto boppers = std::make_shared<FlxSprite>(-100, 600);
-  boppers->setFrames(Paths::getSparrowAtlas("stuff_1"));
-  boppers->animation.addByPrefix("bop", "Crowd 1  instance 1", 24, false);
-  boppers->antialiasing = true;
-  boppers->scrollFactor.set(1.1, 1.1);
-  boppers->setGraphicSize(static_cast<int>(boppers->width * 1.3));
-  boppers->updateHitbox();
-  play.stageBoppers = boppers;
+void loadGraphic(FlxSprite& sprite, StageBuilder::Graphic graphic, const char* key) {
+  switch (graphic) {
+    case StageBuilder::Graphic::None:
+      break;
+    case StageBuilder::Graphic::Image:
+      sprite.loadGraphic(Paths::image(key));
+      break;
+    case StageBuilder::Graphic::SparrowAtlas:
+      sprite.setFrames(Paths::getSparrowAtlas(key));
+      break;
+    case StageBuilder::Graphic::PackerAtlas:
+      sprite.setFrames(Paths::getPackerAtlas(key));
+      break;
+  }
 }
 
-void placeOnStage(PlayState&) {
-  PlayState::dad->x += 100;
-  PlayState::dad->y -= 20;
+void addAnimation(FlxSprite& sprite, const StageBuilder::Animation& a) {
+  if (!a.name) return;
+  if (a.frameCount > 0) {
+    std::vector<int> frames(static_cast<size_t>(a.frameCount));
+    std::iota(frames.begin(), frames.end(), 0);
+    sprite.animation.add(a.name, frames, a.frameRate, a.looped);
+  } else {
+    sprite.animation.addByPrefix(a.name, a.prefix, a.frameRate, a.looped);
+  }
 }
 
-void stageBeat(PlayState& play) {
-  if (play.stageBoppers && vexa::toLowerCase(PlayState::SONG.song()) == "faceoff")
-    play.stageBoppers->animation.play("bop", true);
+void resize(FlxSprite& sprite, const StageBuilder::Size& size, int referenceWidth) {
+  using Kind = StageBuilder::Size::Kind;
+  switch (size.kind) {
+    case Kind::None:
+      break;
+    case Kind::Factor:
+      sprite.setGraphicSize(static_cast<int>(sprite.width * size.a));
+      break;
+    case Kind::Reference:
+      sprite.setGraphicSize(static_cast<int>(referenceWidth * size.a));
+      break;
+    case Kind::Pixels:
+      sprite.setGraphicSize(static_cast<int>(size.a), static_cast<int>(size.b));
+      break;
+    case Kind::Scale:
+      sprite.scale.set(size.a, size.b);
+      break;
+  }
+  if (size.hitbox) sprite.updateHitbox();
+}
+
+std::shared_ptr<FlxSprite> makeSprite(PlayState& play, const StageBuilder::Layer& layer) {
+  auto sprite = layer.make ? layer.make(play, layer.x, layer.y)
+                           : std::make_shared<FlxSprite>(layer.x, layer.y);
+  loadGraphic(*sprite, layer.graphic, layer.key);
+  return sprite;
+}
+
+void finishLayer(PlayState& play, const std::shared_ptr<FlxSprite>& sprite,
+                 const StageBuilder::Layer& layer, int referenceWidth) {
+  addAnimation(*sprite, layer.animation);
+  sprite->scrollFactor.set(layer.scrollX, layer.scrollY);
+  resize(*sprite, layer.size, referenceWidth);
+  sprite->antialiasing = layer.smooth;
+  sprite->active = !layer.inactive;
+  if (layer.hidden) sprite->visible = false;
+  if (layer.animation.name && layer.animation.plays) sprite->animation.play(layer.animation.name);
+  if (layer.field) play.*layer.field = sprite;
 }
 
 }  // namespace
 
-std::shared_ptr<FlxSprite> StageBuilder::makeLayer(const Layer& layer) {
-  auto sprite = std::make_shared<FlxSprite>(layer.x, layer.y);
-  sprite->loadGraphic(Paths::image(layer.image));
-  sprite->scrollFactor.set(layer.scrollX, layer.scrollY);
-  if (layer.size != 0) sprite->setGraphicSize(static_cast<int>(sprite->width * layer.size));
-  if (layer.updateHitbox) sprite->updateHitbox();
-  sprite->antialiasing = layer.antialiasing;
-  sprite->active = layer.active;
+std::shared_ptr<FlxSprite> StageBuilder::makeLayer(PlayState& play, const Layer& layer,
+                                                   int referenceWidth) {
+  auto sprite = makeSprite(play, layer);
+  finishLayer(play, sprite, layer, referenceWidth);
   return sprite;
-}
-
-const std::vector<StageBuilder::Stage>& StageBuilder::stages() {
-  // Scenery builders of the other stages come with the stage layer.
-  static const std::vector<Stage> table = {
-      {"mall", 0.7, {"cider", "wassail"}},
-      {"illusion-two", 0.9, {"hallucination"}},
-      {"illusion", 0.85, {"illusion"}},
-      {"metro", 1.05, {"blasted", "metro", "blaze"}},
-      {"limo", 0.6, {"high", "diva", "velvet-gloves"}},
-      {"school", 1.05, {"lilies", "idol"}},
-      {"eerie", 0.9, {"south", "creakers"}},
-      {"schoolEvil", 1.05, {"brambles"}},
-      {"stage", 0.9, {}, buildStage, placeOnStage, stageBeat},
-  };
-  return table;
 }
 
 const StageBuilder::Stage& StageBuilder::forSong(const std::string& title) {
@@ -74,26 +98,54 @@ const StageBuilder::Stage& StageBuilder::forSong(const std::string& title) {
   return all.back();
 }
 
-const StageBuilder::Stage& StageBuilder::byId(std::string_view id) {
-  const auto& all = stages();
-  for (const auto& stage : all)
-    if (id == stage.id) return stage;
-  return all.back();
+const StageBuilder::Stage* StageBuilder::byId(std::string_view id) {
+  for (const auto& stage : stages())
+    if (id == stage.id) return &stage;
+  return nullptr;
 }
 
 void StageBuilder::build(PlayState& play) {
   const Stage& stage = forSong(PlayState::SONG.song());
   PlayState::curStage = stage.id;
   play.defaultCamZoom = stage.defaultCamZoom;
-  if (stage.build) stage.build(play);
+  int referenceWidth = 0;
+  bool first = true;
+  for (const Layer& layer : stage.layers) {
+    if (layer.step) {
+      layer.step(play);
+      continue;
+    }
+    auto sprite = makeSprite(play, layer);
+    // The first layer's own width sets the reference, before it is resized itself.
+    if (first && stage.referenceScale > 0)
+      referenceWidth = static_cast<int>(sprite->frameWidth * stage.referenceScale);
+    first = false;
+    finishLayer(play, sprite, layer, referenceWidth);
+    if (layer.addedHere) play.add(sprite);
+  }
 }
 
 void StageBuilder::placeCharacters(PlayState& play) {
-  const Stage& stage = byId(PlayState::curStage);
-  if (stage.id == PlayState::curStage && stage.placeCharacters) stage.placeCharacters(play);
+  const Stage* stage = byId(PlayState::curStage);
+  if (!stage) return;
+  if (stage->beforeOffsets) stage->beforeOffsets(play);
+  const Offsets& o = stage->offsets;
+  PlayState::boyfriend->x += o.bfX;
+  PlayState::boyfriend->y += o.bfY;
+  PlayState::gf->x += o.gfX;
+  PlayState::gf->y += o.gfY;
+  PlayState::dad->x += o.dadX;
+  PlayState::dad->y += o.dadY;
+  if (stage->afterOffsets) stage->afterOffsets(play);
 }
 
 void StageBuilder::beatHit(PlayState& play) {
-  const Stage& stage = byId(PlayState::curStage);
-  if (stage.id == PlayState::curStage && stage.beatHit) stage.beatHit(play);
+  const Stage* stage = byId(PlayState::curStage);
+  if (!stage) return;
+  const std::string song = vexa::toLowerCase(PlayState::SONG.song());
+  for (const BeatPlay& beat : stage->beatPlays) {
+    const auto& sprite = play.*beat.field;
+    if (sprite && (!beat.song || song == beat.song)) sprite->animation.play(beat.animation, true);
+  }
+  if (stage->beatHit) stage->beatHit(play);
 }
