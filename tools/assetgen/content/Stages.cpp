@@ -215,8 +215,11 @@ Image tv(bool right, int f) {
   return img;
 }
 
+// Its edges stay out of view, wherever the camera looks on both stages.
+constexpr int kFogW = 2300, kFogH = 1450;
+
 Image fog(uint32_t seed, Color colour) {
-  Image img(1900, 1300);
+  Image img(kFogW, kFogH);
   drawFog(img, seed, colour, 1.0f);
   return img;
 }
@@ -282,16 +285,22 @@ Image alleyway() {
 
 // ---- "limo" ------------------------------------------------------------------
 
+// Wide and tall enough to fill the view at the stage's zoom, whoever the
+// camera looks at.
+constexpr int kSunsetW = 2000, kSunsetH = 1100;
+
 Image sunset() {
-  Image img(1400, 800);
+  const float w = kSunsetW, h = kSunsetH, horizon = h * 0.7f, k = h / 800;
+  Image img(kSunsetW, kSunsetH);
   Canvas c(img);
-  c.fill(Shape::rect(0, 0, 1400, 800),
-         Paint::vertical(0, Color::hex(0x3A2A8C), 560, Color::hex(0xFF8A5A)));
-  c.fill(Shape::rect(0, 560, 1400, 240),
-         Paint::vertical(560, Color::hex(0xFFB06A), 800, Color::hex(0xFF5A8A)));
-  c.fill(Shape::circle({700, 560}, 180), Color::hex(0xFFE08A, 0.9f));
+  c.fill(Shape::rect(0, 0, w, h),
+         Paint::vertical(0, Color::hex(0x3A2A8C), horizon, Color::hex(0xFF8A5A)));
+  c.fill(Shape::rect(0, horizon, w, h - horizon),
+         Paint::vertical(horizon, Color::hex(0xFFB06A), h, Color::hex(0xFF5A8A)));
+  c.fill(Shape::circle({w / 2, horizon}, 180 * k), Color::hex(0xFFE08A, 0.9f));
   for (int i = 0; i < 6; ++i)
-    c.fill(Shape::rect(480, 520.0f + i * 22, 440, 8), Color::hex(0xFF8A5A, 0.6f));
+    c.fill(Shape::rect(w / 2 - 220 * k, horizon - 40 * k + i * 22 * k, 440 * k, 8 * k),
+           Color::hex(0xFF8A5A, 0.6f));
   return img;
 }
 
@@ -338,14 +347,20 @@ Image limo(int f) {
   return img;
 }
 
+// A band wide enough that its ends stay out of view while it drifts.
+constexpr int kCloudW = 2400, kCloudH = 220;
+
+// Wisps drawn in front of the singers: thin enough to see them through.
 Image clouds() {
-  Image img(1000, 220);
+  Image img(kCloudW, kCloudH);
   Canvas c(img);
-  for (int i = 0; i < 9; ++i) {
+  const Shape band = Shape::rect(0, 160, kCloudW, 60);
+  Shape puffs = band;
+  for (int i = 0; i < 21; ++i) {
     float x = 60 + i * 115.0f, y = 150 + std::sin(i * 1.3f) * 30;
-    c.fill(Shape::circle({x, y}, 60 + std::fmod(i * 37.0f, 40.0f)), Color::hex(0xFFE8F0, 0.9f));
+    puffs = puffs | Shape::circle({x, y}, 60 + std::fmod(i * 37.0f, 40.0f));
   }
-  c.fill(Shape::rect(0, 160, 1000, 60), Color::hex(0xFFE8F0, 0.9f));
+  c.fill(puffs, Color::hex(0xFFE8F0, 0.45f));
   return img;
 }
 
@@ -369,13 +384,19 @@ Image backupDancer(int f) {
 
 // ---- "mall": the new year festival ---------------------------------------------
 
+// The mall's layers are sized so that, at the stage's zoom, the camera on
+// either singer still sees them from edge to edge.
+constexpr int kMallSkyW = 3400, kMallSkyH = 1800;
+constexpr int kMallCityW = 3300, kMallCityH = 1300;
+constexpr int kPlazaW = 2500, kPlazaH = 1450;
+
 Image nightSky(bool corrupted) {
-  Image img(2600, 1500);
+  Image img(kMallSkyW, kMallSkyH);
   Canvas c(img);
-  c.fill(Shape::rect(0, 0, 2600, 1500),
-         corrupted ? Paint::vertical(0, Color::hex(0x1A0206), 1500, Color::hex(0x6A0A1A))
-                   : Paint::vertical(0, Color::hex(0x070A24), 1500, Color::hex(0x2A3A7A)));
-  drawFallingSnow(img, corrupted ? 7u : 5u, 500);
+  c.fill(Shape::rect(0, 0, kMallSkyW, kMallSkyH),
+         corrupted ? Paint::vertical(0, Color::hex(0x1A0206), kMallSkyH, Color::hex(0x6A0A1A))
+                   : Paint::vertical(0, Color::hex(0x070A24), kMallSkyH, Color::hex(0x2A3A7A)));
+  drawFallingSnow(img, corrupted ? 7u : 5u, 800);
   if (corrupted) img.tint(Color::hex(0xFF2A3A), 0.25f);
   return img;
 }
@@ -390,23 +411,24 @@ Image snowyCity(bool scary) {
     s.window = Color::hex(0xFF2A2A);
     s.density = 0.2f;
   }
-  return citySkyline(2400, 1300, s);
+  return citySkyline(kMallCityW, kMallCityH, s);
 }
 
 Image plaza(bool corrupted) {
-  Image img(2000, 1300);
+  Image img(kPlazaW, kPlazaH);
+  const float mid = kPlazaW / 2.0f;
   Canvas c(img);
   if (!corrupted) {
     // A decorated tree in the middle of the square.
-    drawPine(c, {1000, 960}, 700, Color::hex(0x1E6A3A), 0.6f);
+    drawPine(c, {mid, 960}, 700, Color::hex(0x1E6A3A), 0.6f);
     for (int i = 0; i < 24; ++i) {
-      float y = 420 + i * 21.0f, x = 1000 + std::sin(i * 2.3f) * (60 + i * 9.0f);
+      float y = 420 + i * 21.0f, x = mid + std::sin(i * 2.3f) * (60 + i * 9.0f);
       c.fill(Shape::circle({x, y}, 11), i % 3 == 0   ? Color::hex(0xFFD23F)
                                         : i % 3 == 1 ? Color::hex(0xFF4A5F)
                                                      : Color::hex(0x4AD8FF));
     }
   } else {
-    drawBareTree(c, {1000, 960}, 760, Color::hex(0x1A0A10), 9);
+    drawBareTree(c, {mid, 960}, 760, Color::hex(0x1A0A10), 9);
   }
   drawSnowGround(img, 940, corrupted ? 3u : 2u);
   if (corrupted) img.tint(Color::hex(0x5A1020), 0.5f);
@@ -427,9 +449,9 @@ Image festivalCrowd(uint32_t seed, int f, bool corrupted) {
 }
 
 Image tables() {
-  Image img(2000, 1300);
+  Image img(kPlazaW, kPlazaH);
   Canvas c(img);
-  for (float x : {240.0f, 1760.0f}) {
+  for (float x : {kPlazaW / 2.0f - 760, kPlazaW / 2.0f + 760}) {
     c.outlined(Shape::rect(x - 150, 900, 300, 40, 8), Color::hex(0x3A1A22), colors::ink, 6);
     for (float lx : {x - 120, x + 110}) c.fill(Shape::rect(lx, 940, 14, 120), Color::hex(0x2A1016));
     c.fill(Shape::ellipse({x - 40, 890}, 40, 14), Color::hex(0x8A2A3A));
@@ -456,14 +478,17 @@ Image ghostCrowd(int f) {
 
 // ---- "school": the pixel week ----------------------------------------------------
 
-constexpr int kSchoolW = 256;
+// Every layer of the school is drawn this wide and then sized to six times
+// the sky's width, so the art's pixels come out six screen pixels wide and
+// the street reaches past the view whoever the camera looks at.
+constexpr int kSchoolW = 512;
 
 Image retroSky() {
   Image img(kSchoolW, 144);
   Canvas c(img, true);
   c.fill(Shape::rect(0, 0, kSchoolW, 144),
          Paint::vertical(0, Color::hex(0xFFB8D8), 144, Color::hex(0xFFE8C8)));
-  for (int i = 0; i < 5; ++i)
+  for (int i = 0; i < 10; ++i)
     c.fill(Shape::ellipse({30.0f + i * 55, 30.0f + (i % 2) * 14}, 18, 6), Color::hex(0xFFFFFF));
   return img;
 }
@@ -478,6 +503,11 @@ Image retroSchool() {
   for (float x = 52; x < 210; x += 18)
     for (float y : {52.0f, 80.0f}) c.fill(Shape::rect(x, y, 10, 14), Color::hex(0x6A9AD8));
   c.fill(Shape::rect(120, 96, 16, 24), Color::hex(0x8A4A3A));
+  // The gym beside the main building, and the wall round the school yard.
+  c.fill(Shape::rect(262, 70, 150, 50), Color::hex(0xD8C8B0));
+  c.fill(Shape::polygon({{256, 70}, {418, 70}, {337, 52}}), Color::hex(0x9A5A6A));
+  for (float x = 274; x < 404; x += 22) c.fill(Shape::rect(x, 82, 12, 10), Color::hex(0x6A9AD8));
+  c.fill(Shape::rect(0, 112, kSchoolW, 8), Color::hex(0xC8B8A0));
   pixelOutline(img);
   return img;
 }
@@ -497,7 +527,7 @@ Image retroStreet() {
 Image retroTreesBack() {
   Image img(kSchoolW, 124);
   Canvas c(img, true);
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < 18; ++i) {
     float x = 12.0f + i * 30;
     c.fill(Shape::rect(x - 2, 84, 4, 40), Color::hex(0x8A5A4A));
     c.fill(Shape::circle({x, 78}, 14), Color::hex(0xFF9AC8));
@@ -506,15 +536,18 @@ Image retroTreesBack() {
   return img;
 }
 
+// The cherry trees in front: a canopy that hangs into the top of the view
+// and two trunks beyond its sides, swaying.
 Image retroTree(int f) {
-  Image img(160, 200);
+  Image img(kSchoolW, 256);
   Canvas c(img, true);
   float sway = std::sin(f / 19.0f * 2 * kPi) * 3;
-  c.fill(Shape::rect(72, 110, 16, 90), Color::hex(0x7A4A3A));
-  for (int i = 0; i < 6; ++i) {
-    float a = i * 1.05f;
-    c.fill(Shape::circle({80 + std::cos(a) * 38 + sway * (1 + i % 2), 80 + std::sin(a) * 30}, 30),
+  for (float x : {24.0f, 488.0f}) c.fill(Shape::rect(x - 10, 60, 20, 196), Color::hex(0x7A4A3A));
+  for (int i = 0; i < 22; ++i) {
+    float x = i * 25.0f, hang = 92 + 26 * std::sin(i * 1.7f) + 14 * std::sin(i * 0.6f);
+    c.fill(Shape::circle({x + sway * (1 + i % 2), hang}, 30),
            Color::hex(0xFFA8D0).darker(0.05f * (i % 3)));
+    c.fill(Shape::rect(x - 14, 0, 28, hang), Color::hex(0xFFA8D0).darker(0.05f * (i % 3)));
   }
   pixelOutline(img);
   return img;
@@ -523,7 +556,7 @@ Image retroTree(int f) {
 Image petals(int f) {
   Image img(kSchoolW, 160);
   Canvas c(img, true);
-  for (int i = 0; i < 24; ++i) {
+  for (int i = 0; i < 48; ++i) {
     float x = std::fmod(i * 37.0f + f * 3.0f, static_cast<float>(kSchoolW));
     float y = std::fmod(i * 23.0f + f * 5.0f + i * i, 160.0f);
     c.fill(Shape::rect(x, y, 2, 1), Color::hex(0xFF7AB0));
@@ -658,8 +691,8 @@ void addStageAssets(std::vector<AssetSpec>& out) {
   out.push_back(
       sparrowAsset("default", "images/XO_TV_R",
                    {frames("BG SPEAKERS TVS OtherSide", 8, [](int f) { return tv(true, f); })}));
-  out.push_back(
-      imageAsset("default", "images/fog", 1900, 1300, [] { return fog(4, Color::hex(0xC8A0B8)); }));
+  out.push_back(imageAsset("default", "images/fog", kFogW, kFogH,
+                           [] { return fog(4, Color::hex(0xC8A0B8)); }));
 
   // "metro"
   CityStyle metro = metroCity();
@@ -677,20 +710,20 @@ void addStageAssets(std::vector<AssetSpec>& out) {
   out.push_back(imageAsset("default", "images/metro/alleyway", 2400, 1100, alleyway));
 
   // "limo"
-  out.push_back(imageAsset("default", "images/planeshit/limoSunset", 1400, 800, sunset));
+  out.push_back(imageAsset("default", "images/planeshit/limoSunset", kSunsetW, kSunsetH, sunset));
   out.push_back(sparrowAsset("default", "images/planeshit/DancerJet", {frames("ROCKET", 4, jet)}));
   out.push_back(
       sparrowAsset("default", "images/planeshit/limoDrive", {frames("Limo stage", 6, limo)}));
-  out.push_back(imageAsset("default", "images/planeshit/cloud", 1000, 220, clouds));
+  out.push_back(imageAsset("default", "images/planeshit/cloud", kCloudW, kCloudH, clouds));
   out.push_back(sparrowAsset("week4", "images/planeshit/QUENDO",
                              {frames("bg dancer sketch PINK", 30, backupDancer)}, 4));
 
   // "mall" and "illusion-two"
-  out.push_back(
-      imageAsset("default", "images/newyears/sky", 2600, 1500, [] { return nightSky(false); }));
-  out.push_back(
-      imageAsset("default", "images/newyears/sky2", 2600, 1500, [] { return nightSky(true); }));
-  out.push_back(imageAsset("default", "images/newyears/skycorrupted", 2600, 1500,
+  out.push_back(imageAsset("default", "images/newyears/sky", kMallSkyW, kMallSkyH,
+                           [] { return nightSky(false); }));
+  out.push_back(imageAsset("default", "images/newyears/sky2", kMallSkyW, kMallSkyH,
+                           [] { return nightSky(true); }));
+  out.push_back(imageAsset("default", "images/newyears/skycorrupted", kMallSkyW, kMallSkyH,
                            [] { return nightSky(true); }));
   out.push_back(sparrowAsset("default", "images/newyears/VEXA_Fireworks",
                              {frames("Week 5 Firework Blue", 20, [](int f) {
@@ -700,17 +733,18 @@ void addStageAssets(std::vector<AssetSpec>& out) {
                              {frames("Week 5 Firework", 20, [](int f) {
                                return fireworkFrame(f, 20, Color::hex(0xFFD23F), 12);
                              })}));
-  out.push_back(imageAsset("default", "images/newyears/buildings", 2400, 1300,
+  out.push_back(imageAsset("default", "images/newyears/buildings", kMallCityW, kMallCityH,
                            [] { return snowyCity(false); }));
-  out.push_back(imageAsset("default", "images/newyears/Scary-buildings", 2400, 1300,
+  out.push_back(imageAsset("default", "images/newyears/Scary-buildings", kMallCityW, kMallCityH,
                            [] { return snowyCity(true); }));
+  out.push_back(imageAsset("default", "images/newyears/mainstage", kPlazaW, kPlazaH,
+                           [] { return plaza(false); }));
+  out.push_back(imageAsset("default", "images/newyears/mainstagecorrupted", kPlazaW, kPlazaH,
+                           [] { return plaza(true); }));
+  out.push_back(imageAsset("default", "images/newyears/mainstagecorruption", kPlazaW, kPlazaH,
+                           [] { return plaza(true); }));
   out.push_back(
-      imageAsset("default", "images/newyears/mainstage", 2000, 1300, [] { return plaza(false); }));
-  out.push_back(imageAsset("default", "images/newyears/mainstagecorrupted", 2000, 1300,
-                           [] { return plaza(true); }));
-  out.push_back(imageAsset("default", "images/newyears/mainstagecorruption", 2000, 1300,
-                           [] { return plaza(true); }));
-  out.push_back(imageAsset("default", "images/newyears/maintablescorruption", 2000, 1300, tables));
+      imageAsset("default", "images/newyears/maintablescorruption", kPlazaW, kPlazaH, tables));
   out.push_back(
       sparrowAsset("default", "images/newyears/CrowdRight",
                    {frames("CROWD RIGHT", 12, [](int f) { return festivalCrowd(7, f, false); })}));
