@@ -7,7 +7,18 @@
 
 namespace testing_support {
 
-GLScene::GLScene(int w, int h, std::function<void(FlxState&)> build) {
+GLScene::GLScene(int w, int h, std::function<void(FlxState&)> build)
+    : GLScene(w, h, [build] {
+        struct Built : FlxState {
+          std::function<void(FlxState&)> fn;
+          void create() override { fn(*this); }
+        };
+        auto s = std::make_shared<Built>();
+        s->fn = build;
+        return s;
+      }) {}
+
+GLScene::GLScene(int w, int h, FlxGame::StateFactory initialState) {
   if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   app = std::make_unique<Application>(false);
   WindowAttributes a;
@@ -17,15 +28,7 @@ GLScene::GLScene(int w, int h, std::function<void(FlxState&)> build) {
   app->createWindow(a);
   window = dynamic_cast<SdlGlWindow*>(&app->window());
   window->renderer().captureFrames = true;
-  struct Built : FlxState {
-    std::function<void(FlxState&)> fn;
-    void create() override { fn(*this); }
-  };
-  game = std::make_shared<FlxGame>(w, h, [build] {
-    auto s = std::make_shared<Built>();
-    s->fn = build;
-    return s;
-  });
+  game = std::make_shared<FlxGame>(w, h, std::move(initialState));
   app->root()->addChild(game);
   FlxG::fixedTimestep = false;
   // Parallel tests share one virtual display, so focus comes and goes.

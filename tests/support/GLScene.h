@@ -1,7 +1,7 @@
 #pragma once
 // A real window and GL context for drawing tests: under Xvfb when a display
 // is there, otherwise SDL's offscreen driver. The screen is built by the
-// given function in its create.
+// given function in its create, or is the one the factory makes.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +20,7 @@ struct GLScene {
   SdlGlWindow* window = nullptr;
 
   GLScene(int w, int h, std::function<void(FlxState&)> build);
+  GLScene(int w, int h, FlxGame::StateFactory initialState);
   ~GLScene();
   GLScene(const GLScene&) = delete;
   GLScene& operator=(const GLScene&) = delete;

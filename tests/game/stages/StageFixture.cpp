@@ -1,0 +1,83 @@
+#include "StageFixture.h"
+
+#include "../play/PlayFixture.h"
+#include "Boyfriend.h"
+#include "Character.h"
+#include "Conductor.h"
+#include "Paths.h"
+#include "assets/Assets.h"
+#include "display/FlxTrail.h"
+
+namespace stage_test {
+
+Song emptyChart(const std::string& title, double bpm, int sections) {
+  std::vector<nlohmann::ordered_json> empty(static_cast<size_t>(sections),
+                                            play_test::section(false, {}));
+  return play_test::chart(bpm, empty, title);
+}
+
+void loadWeekLibraries(int week) {
+  const std::string level = "week" + std::to_string(week);
+  for (const std::string library : {"default", "shared", "songs", level.c_str()}) {
+    if (!Assets::libraryPath(library))
+      Assets::setLibraryPath(library, "manifest/" + library + ".json");
+    Assets::loadLibraryNow(library);
+  }
+  Paths::setCurrentLevel(level);
+}
+
+void preparePlay(Song song, int week) {
+  loadWeekLibraries(week);
+  play_test::setSaveDefaults();
+  PlayState::SONG = std::move(song);
+  PlayState::isStoryMode = false;
+  PlayState::storyWeek = week;
+  PlayState::storyDifficulty = 1;
+  PlayState::loadRep = false;
+  PlayState::offsetTesting = false;
+  PlayState::songOffset = 0;
+  PlayState::prevCamFollow = nullptr;
+  Conductor::songPosition = 0;
+}
+
+StageHost::StageHost(const std::string& title, int week, Harness::Options options)
+    : StageHost(emptyChart(title), week, std::move(options)) {}
+
+StageHost::StageHost(Song song, int week, Harness::Options options) : h(std::move(options)) {
+  preparePlay(std::move(song), week);
+}
+
+StageHost::~StageHost() {
+  Paths::currentLevel.reset();
+  PlayState::isStoryMode = false;
+}
+
+void StageHost::start() {
+  h.start<PlayState>();
+  h.step();
+}
+
+std::string labelOf(const std::shared_ptr<FlxBasic>& member) {
+  if (member == PlayState::gf) return "gf";
+  if (member == PlayState::dad) return "dad";
+  if (member == PlayState::boyfriend) return "bf";
+  if (std::dynamic_pointer_cast<FlxTrail>(member)) return "trail";
+  auto sprite = std::dynamic_pointer_cast<FlxSprite>(member);
+  if (!sprite) return "group";
+  if (!sprite->getGraphic()) return "?";
+  const std::string& key = sprite->getGraphic()->key();
+  const auto images = key.find("images/");
+  if (images == std::string::npos) return "rect";
+  return key.substr(images + 7, key.size() - images - 7 - 4);
+}
+
+std::vector<std::pair<std::string, std::shared_ptr<FlxBasic>>> scenery(PlayState& play) {
+  std::vector<std::pair<std::string, std::shared_ptr<FlxBasic>>> out;
+  for (const auto& m : play.members) {
+    if (m == PlayState::strumLineNotes) break;
+    if (m) out.emplace_back(labelOf(m), m);
+  }
+  return out;
+}
+
+}  // namespace stage_test
