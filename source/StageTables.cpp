@@ -53,6 +53,16 @@ void driftFog(PlayState& play) {
   FlxTween::tween(play.fgFog, {{"x", play.fgFog->x + kFogDrift}}, kFogDriftSeconds, options);
 }
 
+// Over the singers on both "illusion" stages.
+const B::Layer kFog = {.field = &P::fgFog,
+                       .key = "fog",
+                       .x = -450,
+                       .y = -550,
+                       .size = B::factor(1.3, false),
+                       .smooth = true,
+                       .inactive = true,
+                       .addedHere = false};
+
 const B::Layer kCityLight = {.key = "metro/light0",
                              .x = -10,
                              .scrollX = 0.3,
@@ -307,14 +317,7 @@ const std::vector<StageBuilder::Stage>& StageBuilder::stages() {
                     .size = factor(1.25, false),
                     .smooth = true,
                     .inactive = true},
-                   {.field = &P::fgFog,
-                    .key = "fog",
-                    .x = -450,
-                    .y = -550,
-                    .size = factor(1.3, false),
-                    .smooth = true,
-                    .inactive = true,
-                    .addedHere = false},
+                   kFog,
                    {.step = driftFog},
                },
            .offsets = {.bfX = 200, .dadX = -100, .dadY = -15},
@@ -367,14 +370,7 @@ const std::vector<StageBuilder::Stage>& StageBuilder::stages() {
                     .size = hitboxOnly(),
                     .smooth = true,
                     .animation = {"spoopyTV2", "BG SPEAKERS TVS OtherSide", 24, true}},
-                   {.field = &P::fgFog,
-                    .key = "fog",
-                    .x = -450,
-                    .y = -550,
-                    .size = factor(1.3, false),
-                    .smooth = true,
-                    .inactive = true,
-                    .addedHere = false},
+                   kFog,
                    {.step = driftFog},
                },
            .offsets = {.dadX = -100, .dadY = -30},

@@ -56,6 +56,12 @@ struct StoryHost : StageHost {
     EXPECT_TRUE(h.stepUntil([&] { return shows(play().doof); }, maxFrames));
     return now() - from;
   }
+  // The one sound playing (the intros play no other at once).
+  std::shared_ptr<FlxSound> playingSound() {
+    for (const auto& s : FlxG::sound.list.members)
+      if (s && s->getPlaying()) return s;
+    return nullptr;
+  }
   // SPACE skips the dialogue; its end starts the countdown.
   void skipDialogue() {
     h.step();
@@ -127,9 +133,7 @@ TEST(SchoolIntro, BramblesTransformsTheOpponentThenWhitesOutUntilItsSoundEnds) {
   ASSERT_TRUE(host.h.stepUntil([&] { return idol->animation.name() == "idle"; }, 300));
   EXPECT_NEAR(host.now(), 4.2, 2 * kFrame);
   EXPECT_DOUBLE_EQ(idol->getAlpha(), 1);
-  std::shared_ptr<FlxSound> dies;
-  for (const auto& s : FlxG::sound.list.members)
-    if (s && s->getPlaying()) dies = s;
+  auto dies = host.playingSound();
   ASSERT_TRUE(dies) << "the transformation's sound plays";
 
   const double soundEnds = host.now() + (dies->getLength() - dies->getTime()) / 1000;
@@ -151,9 +155,7 @@ TEST(SchoolIntro, BramblesNeverWhitesOutWhenItsSoundEndsFirst) {
   StoryHost host("Brambles", 6);
   host.start();
   host.h.stepSeconds(4.25);
-  std::shared_ptr<FlxSound> dies;
-  for (const auto& s : FlxG::sound.list.members)
-    if (s && s->getPlaying()) dies = s;
+  auto dies = host.playingSound();
   ASSERT_TRUE(dies);
   // As if the sound were shorter than the white fade's delay.
   dies->setTime(dies->getLength() - 30);

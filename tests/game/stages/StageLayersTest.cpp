@@ -130,7 +130,29 @@ void expectRow(const FlxSprite& s, const Row& row, int skyWidth) {
 
 using P = PlayState;
 
+std::vector<Row> plus(std::vector<Row> rows, const Row& more) {
+  rows.push_back(more);
+  return rows;
+}
+
 const std::vector<StageCase>& cases() {
+  const std::vector<Row> eerie = {
+      {"buildings", -300, -100, 0.8, 0.8, unscaled(), true},
+      {"neonsigns", -300, -35, 0.8, 0.8, unscaled(), true},
+      {"EerieSpeakersB", -550, -70, 0.9, 0.9, unscaled(true), true, true, true, {"spoopy"}},
+      {"EerieSpeakersP", 1300, -70, 0.9, 0.9, unscaled(true), true, true, true, {"spoopy2"}},
+      {"scaffolding", -300, 30, 0.85, 0.85, unscaled(), true},
+      {"gf"},
+      {"dad"},
+      {"bf"}};
+  const std::vector<Row> theatre = {
+      {"backwall", -500, -200, 0.9, 0.9, unscaled(), true, true, false},
+      {"stage", -650, 600, 0.9, 0.9, factor(1.1, true), true, true, false},
+      {"gf"},
+      {"dad"},
+      {"bf"},
+      {"front_lights", -550, 450, 1, 1, unscaled(true), true, true, false},
+      {"lights", -500, -300, 1.3, 1.3, factor(0.9, true), true, true, false}};
   static const std::vector<StageCase> all = {
       {"Cider",
        5,
@@ -314,34 +336,12 @@ const std::vector<StageCase>& cases() {
        {1200, 670},
        {580, 430},
        {100, 100}},
-      {"Creakers",
-       2,
-       "eerie",
-       0.9,
-       {{"buildings", -300, -100, 0.8, 0.8, unscaled(), true},
-        {"neonsigns", -300, -35, 0.8, 0.8, unscaled(), true},
-        {"EerieSpeakersB", -550, -70, 0.9, 0.9, unscaled(true), true, true, true, {"spoopy"}},
-        {"EerieSpeakersP", 1300, -70, 0.9, 0.9, unscaled(true), true, true, true, {"spoopy2"}},
-        {"scaffolding", -300, 30, 0.85, 0.85, unscaled(), true},
-        {"gf"},
-        {"dad"},
-        {"bf"}},
-       {1000, 450},
-       {400, 130},
-       {100, 100}},
+      {"Creakers", 2, "eerie", 0.9, eerie, {1000, 450}, {400, 130}, {100, 100}},
       {"South",
        2,
        "eerie",
        0.9,
-       {{"buildings", -300, -100, 0.8, 0.8, unscaled(), true},
-        {"neonsigns", -300, -35, 0.8, 0.8, unscaled(), true},
-        {"EerieSpeakersB", -550, -70, 0.9, 0.9, unscaled(true), true, true, true, {"spoopy"}},
-        {"EerieSpeakersP", 1300, -70, 0.9, 0.9, unscaled(true), true, true, true, {"spoopy2"}},
-        {"scaffolding", -300, 30, 0.85, 0.85, unscaled(), true},
-        {"gf"},
-        {"dad"},
-        {"bf"},
-        {"stuff_3", -100, 700, 1.1, 1.1, factor(1.3, true), true, true, true, {"bop2"}}},
+       plus(eerie, {"stuff_3", -100, 700, 1.1, 1.1, factor(1.3, true), true, true, true, {"bop2"}}),
        {1000, 450},
        {400, 130},
        {100, 100}},
@@ -349,31 +349,12 @@ const std::vector<StageCase>& cases() {
        1,
        "stage",
        0.9,
-       {{"backwall", -500, -200, 0.9, 0.9, unscaled(), true, true, false},
-        {"stage", -650, 600, 0.9, 0.9, factor(1.1, true), true, true, false},
-        {"gf"},
-        {"dad"},
-        {"bf"},
-        {"front_lights", -550, 450, 1, 1, unscaled(true), true, true, false},
-        {"lights", -500, -300, 1.3, 1.3, factor(0.9, true), true, true, false},
-        {"stuff_1", -100, 600, 1.1, 1.1, factor(1.3, true), true, true, true, {"bop"}}},
+       plus(theatre,
+            {"stuff_1", -100, 600, 1.1, 1.1, factor(1.3, true), true, true, true, {"bop"}}),
        {1000, 450},
        {400, 130},
        {200, 80}},
-      {"Hopscotch",
-       1,
-       "stage",
-       0.9,
-       {{"backwall", -500, -200, 0.9, 0.9, unscaled(), true, true, false},
-        {"stage", -650, 600, 0.9, 0.9, factor(1.1, true), true, true, false},
-        {"gf"},
-        {"dad"},
-        {"bf"},
-        {"front_lights", -550, 450, 1, 1, unscaled(true), true, true, false},
-        {"lights", -500, -300, 1.3, 1.3, factor(0.9, true), true, true, false}},
-       {1000, 450},
-       {400, 130},
-       {200, 80}},
+      {"Hopscotch", 1, "stage", 0.9, theatre, {1000, 450}, {400, 130}, {200, 80}},
   };
   return all;
 }
