@@ -3,8 +3,8 @@
 #include "../play/PlayFixture.h"
 #include "Boyfriend.h"
 #include "Character.h"
-#include "Conductor.h"
 #include "Paths.h"
+#include "PlayerSettings.h"
 #include "assets/Assets.h"
 #include "display/FlxTrail.h"
 
@@ -29,15 +29,11 @@ void loadWeekLibraries(int week) {
 void preparePlay(Song song, int week) {
   loadWeekLibraries(week);
   play_test::setSaveDefaults();
+  PlayerSettings::init();
+  PlayerSettings::player1->controls->loadKeyBinds();
+  play_test::resetPlayStatics();
   PlayState::SONG = std::move(song);
-  PlayState::isStoryMode = false;
   PlayState::storyWeek = week;
-  PlayState::storyDifficulty = 1;
-  PlayState::loadRep = false;
-  PlayState::offsetTesting = false;
-  PlayState::songOffset = 0;
-  PlayState::prevCamFollow = nullptr;
-  Conductor::songPosition = 0;
 }
 
 StageHost::StageHost(const std::string& title, int week, Harness::Options options)
