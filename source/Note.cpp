@@ -123,6 +123,11 @@ void Note::placeSustainPiece() {
   }
 }
 
+void Note::destroy() {
+  prevNote_.reset();
+  FlxSprite::destroy();
+}
+
 void Note::update(double elapsed) {
   FlxSprite::update(elapsed);
 

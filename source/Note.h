@@ -38,6 +38,9 @@ class Note : public FlxSprite {
   const std::shared_ptr<Note>& prevNoteHandle() const { return prevNote_; }
 
   void update(double elapsed) override;
+  // Lets go of the previous note: played notes would otherwise keep every
+  // earlier note alive in one chain whose release recurses once per note.
+  void destroy() override;
   const FieldTable& fields() const override;
 
  private:

@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "Conductor.h"
+#include "CutsceneState.h"
 #include "FreeplayState.h"
 #include "Highscore.h"
 #include "LoadingState.h"
@@ -51,8 +52,7 @@ void startMenuMusic() {
 // The ending cutscene after the last week; the week menu until the cutscene
 // screen is in the game.
 FlxStatePtr endingCutscene() {
-  trace("The ending cutscene is not in this build; back to the week menu.");
-  return std::make_shared<StoryMenuState>();
+  return std::make_shared<CutsceneState>();
 }
 
 }  // namespace

@@ -258,4 +258,28 @@ TEST(NotesWithoutGraphics, MissingArtIsReportedNotFatal) {
   PlayState::SONG = Song();
 }
 
+// Gameplay destroys each note as it is hit; a destroyed note must not keep
+// the earlier ones alive, or the last release unwinds the whole song at once.
+TEST(NotesWithoutGraphics, DestroyedNotesReleaseTheNotesBeforeThem) {
+  testing_support::AssetTree tree;
+  tree.file("assets/data/empty.txt", "");
+  Harness::Options options;
+  options.assetRoot = tree.root();
+  Harness harness(options);
+  tree.install({"default"});
+  harness.start<FlxState>();
+  PlayState::SONG = Song(Json{{"song", "Test"}});
+  auto first = std::make_shared<Note>(0, 0);
+  std::weak_ptr<Note> firstSeen = first;
+  auto second = std::make_shared<Note>(10, 0, first);
+  auto third = std::make_shared<Note>(20, 0, second);
+  first.reset();
+  EXPECT_FALSE(firstSeen.expired()) << "a live note keeps its previous note";
+  second->destroy();
+  second.reset();
+  EXPECT_TRUE(firstSeen.expired());
+  EXPECT_EQ(third->getPrevNote().strumTime, 10) << "the live note still reads its previous one";
+  PlayState::SONG = Song();
+}
+
 }  // namespace

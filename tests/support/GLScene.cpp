@@ -4,6 +4,8 @@
 
 #include "core/FlxG.h"
 #include "render/GLRenderer.h"
+#include "sound/SoundDevice.h"
+#include "sound/SoundSystem.h"
 
 namespace testing_support {
 
@@ -18,8 +20,14 @@ GLScene::GLScene(int w, int h, std::function<void(FlxState&)> build)
         return s;
       }) {}
 
-GLScene::GLScene(int w, int h, FlxGame::StateFactory initialState) {
+GLScene::GLScene(int w, int h, FlxGame::StateFactory initialState)
+    : clock(std::make_shared<vexa::ManualClock>()) {
   if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  vexa::setClock(clock);
+  FlxG::sound.setSystem(std::make_shared<vexa::audio::SoundSystem>(
+      [](const std::shared_ptr<vexa::audio::Mixer>& mixer) {
+        return std::make_unique<vexa::audio::NullSoundDevice>(mixer);
+      }));
   app = std::make_unique<Application>(false);
   WindowAttributes a;
   a.width = w;
@@ -39,9 +47,12 @@ GLScene::~GLScene() {
   app->root()->removeChild(game);
   game.reset();
   app.reset();
+  FlxG::sound.setSystem(nullptr);
+  vexa::setClock(nullptr);
 }
 
 std::vector<std::uint32_t> GLScene::frame(int& w, int& h) {
+  clock->advance(1.0 / 60);
   app->frame(1000.0 / 60);
   const auto& px = window->renderer().capturedFrame(w, h);
   std::vector<std::uint32_t> out(px.size());

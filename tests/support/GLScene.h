@@ -9,12 +9,17 @@
 
 #include "app/Application.h"
 #include "app/SdlGlWindow.h"
+#include "core/Clock.h"
 #include "core/FlxGame.h"
 #include "core/FlxState.h"
 
 namespace testing_support {
 
+// Time stands still between frames: each frame moves the clock by 1/60 s
+// and sound plays on the null device that follows it, so music-driven
+// screens behave the same however slowly the machine draws.
 struct GLScene {
+  std::shared_ptr<vexa::ManualClock> clock;
   std::unique_ptr<Application> app;
   std::shared_ptr<FlxGame> game;
   SdlGlWindow* window = nullptr;

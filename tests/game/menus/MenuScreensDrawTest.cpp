@@ -3,9 +3,7 @@
 // under <build>/screenshots/ for a person to look at.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "Conductor.h"
 #include "FreeplayState.h"
@@ -81,12 +79,9 @@ TEST(MenuScreensDraw, TitleScreenShowsTheIntroThenTheCity) {
       scene, [&] { return title() && title()->credGroup; }, 200);
   ASSERT_TRUE(title() && title()->credGroup);
 
-  // The seven names come on the second beat of the music (real time).
-  for (int i = 0; i < 400 && title()->textGroup->length() < 7; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    run(
-        scene, [] { return false; }, 1);
-  }
+  // The seven names come on the second beat of the music.
+  run(
+      scene, [&] { return title()->textGroup->length() >= 7; }, 400);
   ASSERT_EQ(title()->textGroup->length(), 7);
   int w = 0, h = 0;
   Pixels intro = scene.frame(w, h);

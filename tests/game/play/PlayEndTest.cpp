@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 
+#include "CutsceneState.h"
 #include "FreeplayState.h"
 #include "Highscore.h"
 #include "OptionsMenu.h"
@@ -98,6 +99,12 @@ const EndCase kEndCases[] = {
      [](EndHost& h) { return h.nextIs<PlayState>(); }, "play"},
     {"story, last song of the week", [](EndHost& h) { h.startStory({"Test Song"}); },
      [](EndHost& h) { return h.nextIs<StoryMenuState>(); }, "story"},
+    {"story, the week ends with the ending song",
+     [](EndHost& h) {
+       h.startStory({"Test Song"});
+       PlayState::SONG.data["song"] = "Hallucination";
+     },
+     [](EndHost& h) { return h.nextIs<CutsceneState>(); }, "story"},
     {"story, the next chart is missing",
      [](EndHost& h) {
        h.startStory({"Test Song", "Nowhere"});
