@@ -83,9 +83,9 @@ void FlxG::removeChild(const std::shared_ptr<DisplayObject>& child) {
   if (game && child && child->parent() == game) game->removeChild(child);
 }
 
-void FlxG::openURL(const std::string& url, const std::string& target) {
+bool FlxG::openURL(const std::string& url, const std::string& target) {
   static const FlxRegex scheme("^https?://");
-  Lib::getURL(scheme.match(url) ? url : "http://" + url, target);
+  return Lib::getURL(scheme.match(url) ? url : "http://" + url, target);
 }
 
 bool FlxG::getFullscreen() {

@@ -88,8 +88,8 @@ class FlxG {
   static void removeChild(const std::shared_ptr<DisplayObject>& child);
 
   // Opens a link in the browser, putting "http://" before one that does
-  // not start with http:// or https://.
-  static void openURL(const std::string& url, const std::string& target = "_blank");
+  // not start with http:// or https://. False when the platform refused it.
+  static bool openURL(const std::string& url, const std::string& target = "_blank");
   // The window's full-screen mode (false without a window).
   static bool getFullscreen();
   static void setFullscreen(bool fullscreen);

@@ -99,9 +99,11 @@ TEST(FlxG, OpenUrlPutsAWebSchemeInFront) {
     opened.push_back(url);
     return true;
   });
-  FlxG::openURL("https://example.org");
+  EXPECT_TRUE(FlxG::openURL("https://example.org"));
   FlxG::openURL("example.org/page");
   FlxG::openURL("HTTP://example.org");
+  vexa::setUrlOpener([](const std::string&) { return false; });
+  EXPECT_FALSE(FlxG::openURL("https://example.org"));
   vexa::setUrlOpener(previous);
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org", "http://example.org/page",
                                               "http://HTTP://example.org"}));

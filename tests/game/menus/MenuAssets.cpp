@@ -122,12 +122,44 @@ std::vector<Frame> numberedFrames(const std::vector<std::string>& prefixes,
   return frames;
 }
 
-std::string chart(const std::string& title, double bpm) {
-  nlohmann::ordered_json song = {{"song", title},   {"notes", nlohmann::ordered_json::array()},
-                                 {"bpm", bpm},      {"needsVoices", false},
-                                 {"speed", 1.0},    {"player1", "bf"},
-                                 {"player2", "dad"}};
+std::string chart(const std::string& title, double bpm, const std::string& file) {
+  nlohmann::ordered_json song = {{"song", title},    {"notes", nlohmann::ordered_json::array()},
+                                 {"bpm", bpm},       {"needsVoices", false},
+                                 {"speed", 1.0},     {"player1", "bf"},
+                                 {"player2", "dad"}, {"chartFile", file}};
   return nlohmann::ordered_json{{"song", song}}.dump();
+}
+
+// A Sparrow atlas of one-colour image whose frames have the given sizes.
+void sizedAtlas(testing_support::AssetTree& t, const std::string& key,
+                const std::map<std::string, GlyphSize>& sizes) {
+  std::vector<Frame> frames;
+  for (const auto& [prefix, size] : sizes)
+    for (int i = 0; i < 2; ++i) frames.push_back({prefix + "000" + std::to_string(i), size});
+  t.file("assets/images/" + key + ".png", png(kAtlasSize, kAtlasSize, 0xFFFFFFFF));
+  t.file("assets/images/" + key + ".xml", sparrow(frames));
+}
+
+// The main menu, the credits and the week menu.
+void writeMainMenuFiles(testing_support::AssetTree& t) {
+  std::map<std::string, GlyphSize> items;
+  for (const auto& [name, basic, white] : kMenuItemSizes) {
+    items[name + " basic"] = basic;
+    items[name + " white"] = white;
+  }
+  sizedAtlas(t, "main_menu", items);
+  t.file("assets/images/mainMenuBanner.png", png(kBannerWidth, kBannerHeight, 0xFFFF00FF));
+
+  for (const char* sheet : {"Unselected", "CREDITS", "Helpers"})
+    t.file(std::string("assets/images/creditsAssets/") + sheet + ".png", png(190, 82, 0xFF445566));
+  std::map<std::string, GlyphSize> cards;
+  for (size_t i = 0; i < kContributors.size(); ++i)
+    cards[kContributors[i]] = {100 + static_cast<int>(i), 50};
+  sizedAtlas(t, "creditsAssets/Select", cards);
+
+  sizedAtlas(t, "campaign_menu_UI_assets", kCampaignSizes);
+  t.file("assets/images/WEEK6BG.png", png(128, 12, 0xFF000000));
+  t.file("assets/images/WEEK6BG2.png", png(148, 16, 0xFF000000));
 }
 
 void writeTree(testing_support::AssetTree& t) {
@@ -156,6 +188,8 @@ void writeTree(testing_support::AssetTree& t) {
       sparrow(numberedFrames(
           {"Week 1", "Week 2", "Week 3", "week 4", "week 5", "IDOL idle Black Lines"}, +portrait)));
 
+  writeMainMenuFiles(t);
+
   t.file("assets/data/introText.txt", "first--second\n");
   t.ogg("assets/music/menuLoop.ogg", 12);
   for (const auto& [sound, seconds] : kSoundSeconds)
@@ -164,9 +198,10 @@ void writeTree(testing_support::AssetTree& t) {
   for (const auto& song : kSongs) {
     std::string folder = song.title;
     for (char& c : folder) c = c == ' ' ? '-' : static_cast<char>(std::tolower(c));
-    for (int diff : song.difficulties)
-      t.file("assets/data/" + folder + "/" + Highscore::formatSong(folder, diff) + ".json",
-             chart(song.title, song.bpm));
+    for (int diff : song.difficulties) {
+      const std::string name = Highscore::formatSong(folder, diff);
+      t.file("assets/data/" + folder + "/" + name + ".json", chart(song.title, song.bpm, name));
+    }
     if (song.preview) t.ogg("assets/songs/" + folder + "/Inst.ogg", song.previewSeconds);
   }
 }
@@ -193,6 +228,28 @@ const std::vector<SongFiles> kSongs = {
     {"Fresh", 120, {0, 1, 2}, true, 3.5},
     {"Ror Avorir", 150, {0, 1, 2}, true, 4.0},
     {"Faceoff", 90, {1}, false, 0},
+    // The first songs of the other weeks ("Blaze" only on normal).
+    {"Tutorial", 100, {0, 1, 2}, false, 0},
+    {"Creakers", 110, {0, 1, 2}, false, 0},
+    {"Blaze", 130, {1}, false, 0},
+    {"Velvet Gloves", 140, {0, 1, 2}, false, 0},
+    {"Cider", 160, {0, 1, 2}, false, 0},
+};
+
+const std::vector<MenuItemSize> kMenuItemSizes = {
+    {"story mode", {200, 50}, {220, 60}},
+    {"freeplay", {160, 50}, {180, 60}},
+    {"options", {140, 50}, {150, 55}},
+    {"donate", {120, 40}, {130, 45}},
+};
+
+const std::vector<std::string> kContributors = {
+    "Fessik", "Sunwick", "Driftlace", "Mordo", "Quillon", "Ashvane", "Thimbrel", "Pallow", "Ruvo"};
+
+const std::map<std::string, GlyphSize> kCampaignSizes = {
+    {"lock", {30, 40}},        {"arrow left", {40, 60}},       {"arrow push left", {36, 56}},
+    {"EASY", {150, 60}},       {"NORMAL", {200, 60}},          {"HARD", {160, 60}},
+    {"arrow right", {40, 60}}, {"arrow push right", {36, 56}},
 };
 
 const std::map<std::string, double> kSoundSeconds = {

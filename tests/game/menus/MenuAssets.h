@@ -32,6 +32,19 @@ struct SongFiles {
   double previewSeconds;
 };
 extern const std::vector<SongFiles> kSongs;
+// The frame sizes of a main-menu item: plain and highlighted.
+struct MenuItemSize {
+  std::string name;
+  GlyphSize basic;
+  GlyphSize white;
+};
+extern const std::vector<MenuItemSize> kMenuItemSizes;
+// The prefixes of the credits highlight atlas, by contributor index.
+extern const std::vector<std::string> kContributors;
+// The frame size of each prefix of the week menu's control atlas.
+extern const std::map<std::string, GlyphSize> kCampaignSizes;
+constexpr int kBannerWidth = 350;
+constexpr int kBannerHeight = 100;
 // The menu sounds, each of a length of its own so a test can tell which
 // one played.
 extern const std::map<std::string, double> kSoundSeconds;
