@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,10 +17,6 @@
 namespace {
 
 using menu_test::MenuScene;
-
-int count(const std::vector<std::string>& names, const std::string& name) {
-  return static_cast<int>(std::count(names.begin(), names.end(), name));
-}
 
 class CreditsSubStateTest : public ::testing::Test {
  protected:
@@ -159,7 +155,7 @@ TEST_F(CreditsSubStateTest, BackReturnsToTheMainMenuOnce) {
   h->step();
   EXPECT_TRUE(credits().movedBack);
   h->release(FlxKey::ESCAPE);
-  EXPECT_EQ(count(menu_test::liveSounds(), "cancelMenu"), 1);
+  EXPECT_EQ(menu_test::liveSoundCount("cancelMenu"), 1);
   EXPECT_EQ(StateOrigin::stateFrom, "freeplay");
   h->step();
   ASSERT_TRUE(h->is<MainMenuState>());
@@ -174,7 +170,7 @@ TEST_F(CreditsSubStateTest, BackIsTakenOnlyOnce) {
   h->tap(FlxKey::ESCAPE);
   h->step();
   EXPECT_TRUE(h->is<CreditsSubState>());
-  EXPECT_EQ(count(menu_test::liveSounds(), "cancelMenu"), 0);
+  EXPECT_EQ(menu_test::liveSoundCount("cancelMenu"), 0);
   EXPECT_EQ(StateOrigin::stateFrom, "none");
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,10 +22,6 @@ namespace {
 
 using menu_test::MenuScene;
 using Json = nlohmann::ordered_json;
-
-int count(const std::vector<std::string>& names, const std::string& name) {
-  return static_cast<int>(std::count(names.begin(), names.end(), name));
-}
 
 class MainMenuStateTest : public ::testing::Test {
  protected:
@@ -166,7 +161,7 @@ TEST_F(MainMenuStateTest, HighlightWrapsAndTheHitboxFollowsTheFrame) {
       EXPECT_EQ(item(i)->animation.name(), i == selected ? "selected" : "idle");
     }
   }
-  EXPECT_EQ(count(menu_test::liveSounds(), "scrollMenu"), 5);
+  EXPECT_EQ(menu_test::liveSoundCount("scrollMenu"), 5);
 
   // Both in one frame: two sounds, the highlight stays.
   h->step(90);
@@ -174,7 +169,7 @@ TEST_F(MainMenuStateTest, HighlightWrapsAndTheHitboxFollowsTheFrame) {
   h->press(FlxKey::DOWN);
   h->step();
   EXPECT_EQ(MainMenuState::curSelected, 1);
-  EXPECT_EQ(count(menu_test::liveSounds(), "scrollMenu"), 2);
+  EXPECT_EQ(menu_test::liveSoundCount("scrollMenu"), 2);
 }
 
 TEST_F(MainMenuStateTest, ReopeningHighlightsTheLastChoice) {
@@ -197,7 +192,7 @@ TEST_F(MainMenuStateTest, AcceptFlickersTheChoiceFadesTheRestAndLeavesAfterASeco
     // UP and ACCEPT together accept the item above.
     EXPECT_EQ(MainMenuState::curSelected, 3);
     EXPECT_TRUE(m.selectedSomethin);
-    EXPECT_EQ(count(menu_test::liveSounds(), "confirmMenu"), 1);
+    EXPECT_EQ(menu_test::liveSoundCount("confirmMenu"), 1);
     EXPECT_EQ(FlxFlicker::isFlickering(item(3).get()), flashing);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(FlxFlicker::isFlickering(item(i).get()));
 
@@ -205,7 +200,7 @@ TEST_F(MainMenuStateTest, AcceptFlickersTheChoiceFadesTheRestAndLeavesAfterASeco
     h->tap(FlxKey::DOWN);
     h->tap(FlxKey::ENTER);
     EXPECT_EQ(MainMenuState::curSelected, 3);
-    EXPECT_EQ(count(menu_test::liveSounds(), "confirmMenu"), 1);
+    EXPECT_EQ(menu_test::liveSoundCount("confirmMenu"), 1);
 
     // The flicker's last blink (16 of 0.06 s) or the one-second timer.
     // Counted from the frame after ACCEPT, when the flicker or timer first runs.
@@ -290,7 +285,7 @@ TEST_F(MainMenuStateTest, ControlDFlipsTheDebugTools) {
   h->step(3);
   EXPECT_TRUE(MainMenuState::debugTools);
   EXPECT_TRUE(h->traced("debug tools: true"));
-  EXPECT_EQ(count(menu_test::liveSounds(), "confirmMenu"), 1);
+  EXPECT_EQ(menu_test::liveSoundCount("confirmMenu"), 1);
   h->release(FlxKey::D);
   h->step();
   h->tap(FlxKey::D);

@@ -1,5 +1,6 @@
 #include "MenuAssets.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -274,6 +275,11 @@ std::vector<std::string> liveSounds() {
       if (std::abs(sound->getLength() - seconds * 1000) < 5) names.push_back(name);
   }
   return names;
+}
+
+int liveSoundCount(const std::string& name) {
+  const auto names = liveSounds();
+  return static_cast<int>(std::count(names.begin(), names.end(), name));
 }
 
 testing_support::AssetTree& tree() {

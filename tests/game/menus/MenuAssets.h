@@ -60,6 +60,8 @@ constexpr int kLayerHeight = 200;
 // The names of the sounds of FlxG::sound.list that still exist, told
 // apart by their lengths.
 std::vector<std::string> liveSounds();
+// How many of those are the named sound.
+int liveSoundCount(const std::string& name);
 
 // The shared tree (written at first use, removed at exit).
 testing_support::AssetTree& tree();

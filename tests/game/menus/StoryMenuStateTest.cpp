@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,10 +19,6 @@ namespace {
 
 using menu_test::MenuScene;
 using Names = std::vector<std::string>;
-
-int count(const Names& names, const std::string& name) {
-  return static_cast<int>(std::count(names.begin(), names.end(), name));
-}
 
 const std::vector<bool> kStartUnlocks = {true, true, true, true, true, true, false};
 
@@ -178,7 +173,7 @@ TEST_F(StoryMenuStateTest, WeekSelectionWrapsAndRefreshesTheTexts) {
     EXPECT_EQ(titleTargets(), targets);
     EXPECT_EQ(titleAlphas(), alphas);
   }
-  EXPECT_EQ(count(menu_test::liveSounds(), "scrollMenu"), scrolls);
+  EXPECT_EQ(menu_test::liveSoundCount("scrollMenu"), scrolls);
   // The titles glide to their rows; x stays.
   h->stepSeconds(3);
   for (int k = 0; k < 6; ++k) {
@@ -277,7 +272,7 @@ TEST_F(StoryMenuStateTest, LockedWeeksKeepTheirLocksHiddenAndCannotStart) {
   EXPECT_EQ(titleAlphas(), (std::vector<double>(6, 0.6)));
   h->tap(FlxKey::ENTER);
   EXPECT_FALSE(s.selectedWeek);
-  EXPECT_EQ(count(menu_test::liveSounds(), "confirmMenu"), 0);
+  EXPECT_EQ(menu_test::liveSoundCount("confirmMenu"), 0);
   EXPECT_TRUE(PlayState::storyPlaylist.empty());
 
   // The locks follow their gliding titles, a frame behind.
@@ -323,7 +318,7 @@ TEST_F(StoryMenuStateTest, SelectingAWeekSetsThePlayAndLoadsItsFirstChart) {
         EXPECT_TRUE(h->traced("could not start week 3"));
         EXPECT_FALSE(s.selectedWeek);
         EXPECT_FALSE(s.stopspamming);
-        EXPECT_EQ(count(menu_test::liveSounds(), "confirmMenu"), 0);
+        EXPECT_EQ(menu_test::liveSoundCount("confirmMenu"), 0);
         EXPECT_FALSE(s.grpWeekText->members[3]->isFlashing);
         EXPECT_EQ(PlayState::campaignScore, 7);
         h->stepSeconds(1.2);
@@ -341,7 +336,7 @@ TEST_F(StoryMenuStateTest, SelectingAWeekSetsThePlayAndLoadsItsFirstChart) {
       EXPECT_EQ(PlayState::SONG.song(), week.playlist[0]);
       EXPECT_EQ(PlayState::SONG.data.value("chartFile", ""), chartName);
       EXPECT_TRUE(s.grpWeekText->members[week.week]->isFlashing);
-      EXPECT_EQ(count(menu_test::liveSounds(), "confirmMenu"), 1);
+      EXPECT_EQ(menu_test::liveSoundCount("confirmMenu"), 1);
     }
   }
 }
@@ -370,7 +365,7 @@ TEST_F(StoryMenuStateTest, RepeatedAcceptReloadsButSwitchesOnce) {
   // Loaded again, without another sound or flash.
   EXPECT_EQ(PlayState::SONG.song(), "Hopscotch");
   EXPECT_EQ(PlayState::campaignScore, 0);
-  EXPECT_EQ(count(menu_test::liveSounds(), "confirmMenu"), 1);
+  EXPECT_EQ(menu_test::liveSoundCount("confirmMenu"), 1);
 
   // One second after the first ACCEPT the play is asked for, with the
   // music stopped and the week's library named.
@@ -399,7 +394,7 @@ TEST_F(StoryMenuStateTest, BackReturnsToTheMainMenuAsFromFreePlay) {
   auto& s = open();
   h->tap(FlxKey::ESCAPE);
   EXPECT_TRUE(s.movedBack);
-  EXPECT_EQ(count(menu_test::liveSounds(), "cancelMenu"), 1);
+  EXPECT_EQ(menu_test::liveSoundCount("cancelMenu"), 1);
   EXPECT_EQ(StateOrigin::stateFrom, "freeplay");
   EXPECT_TRUE(std::dynamic_pointer_cast<MainMenuState>(h->game().requestedState()));
 }
@@ -413,7 +408,7 @@ TEST_F(StoryMenuStateTest, NoInputAfterBack) {
   h->tap(FlxKey::ESCAPE);
   EXPECT_FALSE(s.selectedWeek);
   EXPECT_EQ(StoryMenuState::curWeek, 0);
-  EXPECT_EQ(count(menu_test::liveSounds(), "cancelMenu"), 0);
+  EXPECT_EQ(menu_test::liveSoundCount("cancelMenu"), 0);
   EXPECT_EQ(h->game().requestedState(), nullptr);
 }
 
