@@ -5,6 +5,7 @@
 #include "CutsceneState.h"
 #include "MP4Handler.h"
 #include "PlayState.h"
+#include "PlayerSettings.h"
 #include "StoryMenuState.h"
 #include "VideoClip.h"
 #include "core/FlxG.h"
@@ -20,6 +21,7 @@ class CutsceneStateTest : public ::testing::Test {
     PlayState::storyWeek = 0;
     MP4Handler::vlcBitmap.reset();
     MP4Handler::finishCallback.reset();
+    PlayerSettings::reset();
   }
   template <typename S>
   bool requested(Harness& h) {
@@ -57,6 +59,8 @@ TEST_F(CutsceneStateTest, WeeksDecideBetweenPlayTheVideoAndTheWeekMenu) {
 TEST_F(CutsceneStateTest, TheFinalWeekPlaysTheEndingVideoThenReturnsToTheWeekMenu) {
   PlayState::storyWeek = 5;
   Harness h;
+  // The week menu it returns to reads player 1's controls.
+  PlayerSettings::init();
   h.start<CutsceneState>();
   EXPECT_TRUE(h.traced("assets/videos/CutsceneFinal.mp4"));
   auto bitmap = MP4Handler::vlcBitmap;
