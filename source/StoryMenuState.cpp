@@ -180,7 +180,10 @@ void StoryMenuState::reveal() {
 }
 
 void StoryMenuState::update(double elapsed) {
-  lerpScore = static_cast<int>(std::floor(lerpScore + (intendedScore - lerpScore) * kScoreEase));
+  const int eased =
+      static_cast<int>(std::floor(lerpScore + (intendedScore - lerpScore) * kScoreEase));
+  // Halving rounded down never closes the last point on the way up: take it.
+  lerpScore = eased == lerpScore ? intendedScore : eased;
   scoreText->setText("WEEK SCORE:" + std::to_string(lerpScore));
 
   txtWeekTitle->setText(vexa::toUpperCase(weekNames.at(static_cast<size_t>(curWeek))));

@@ -242,13 +242,19 @@ TEST_F(StoryMenuStateTest, ScoreCountsHalfWayEachFrame) {
   h->tap(FlxKey::RIGHT);
   EXPECT_EQ(s.intendedScore, 1000);
   std::vector<int> shown = {s.lerpScore};
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 12; ++i) {
     h->step();
     shown.push_back(s.lerpScore);
   }
-  // The frame of the press still showed the old score.
-  EXPECT_EQ(shown, (std::vector<int>{0, 500, 750, 875, 937}));
-  EXPECT_EQ(s.scoreText->getText(), "WEEK SCORE:937");
+  // The frame of the press still showed the old score; the last point is
+  // not left out.
+  EXPECT_EQ(shown,
+            (std::vector<int>{0, 500, 750, 875, 937, 968, 984, 992, 996, 998, 999, 1000, 1000}));
+  EXPECT_EQ(s.scoreText->getText(), "WEEK SCORE:1000");
+  // Down to a lower score.
+  h->tap(FlxKey::LEFT);
+  h->step(12);
+  EXPECT_EQ(s.lerpScore, 0);
 }
 
 TEST_F(StoryMenuStateTest, LockedWeeksKeepTheirLocksHiddenAndCannotStart) {
