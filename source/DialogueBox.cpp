@@ -37,8 +37,30 @@ std::string DialogueBox::lineText(const std::string& line) {
   return vexa::trim(line.substr(from));
 }
 
+bool DialogueBox::isRunAtOnce(const std::string& line) {
+  const std::string trimmed = vexa::trim(line);
+  if (trimmed.empty()) return true;
+  const size_t first = trimmed.find(':');
+  if (first == std::string::npos) return false;
+  const size_t second = trimmed.find(':', first + 1);
+  const std::string word = trimmed.substr(
+      first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+  if (word == "bg" || word == "sound" || word == "music") return true;
+  if (word != "effect") return false;
+  const size_t third = second == std::string::npos ? second : trimmed.find(':', second + 1);
+  const std::string argument =
+      second == std::string::npos
+          ? ""
+          : trimmed.substr(second + 1,
+                           third == std::string::npos ? std::string::npos : third - second - 1);
+  return argument != "hidden";
+}
+
 void DialogueBox::showLine() {
+  while (!dialogueList.empty() && isRunAtOnce(dialogueList.front()))
+    dialogueList.erase(dialogueList.begin());
   text_->setText(dialogueList.empty() ? "" : lineText(dialogueList.front()));
+  if (dialogueList.empty()) isEnding_ = endNextFrame_ = true;
 }
 
 void DialogueBox::endDialogue() {
@@ -49,17 +71,17 @@ void DialogueBox::endDialogue() {
 }
 
 void DialogueBox::update(double elapsed) {
+  if (endNextFrame_) {
+    endNextFrame_ = false;
+    endDialogue();
+    return;
+  }
   if (!dialogueStarted_) {
     dialogueStarted_ = true;
     showLine();
   } else if (!isEnding_ && FlxG::keys.justPressed(FlxKey::SPACE)) {
-    endDialogue();
-    return;
+    isEnding_ = endNextFrame_ = true;
   } else if (!isEnding_ && FlxG::keys.justPressed(FlxKey::ANY)) {
-    if (dialogueList.size() <= 1) {
-      endDialogue();
-      return;
-    }
     dialogueList.erase(dialogueList.begin());
     showLine();
   }

@@ -245,12 +245,49 @@ TEST(DialogueBoxLeast, AnyKeyAdvancesSpaceSkipsAndTheEndCallsBackOnce) {
   EXPECT_EQ(box->dialogueList.front(), "plain line");
   host.h.tap(FlxKey::B);
   host.h.tap(FlxKey::C);
+  EXPECT_EQ(finished, 0) << "the end comes a frame after the last key";
+  host.h.step();
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(box->alive);
   host.h.tap(FlxKey::SPACE);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(DialogueBox::lineText(":bf:default:one: two"), "one: two");
   EXPECT_EQ(DialogueBox::lineText("plain line"), "plain line");
+}
+
+TEST(DialogueBoxLeast, CommandsArePassedOverAndSpokenLinesWait) {
+  const std::pair<const char*, bool> lines[] = {
+      {":bg:rooftop:", true},     {":music:tension:0.5", true},
+      {":sound:click:", true},    {":effect:fadeIn:1", true},
+      {":effect:hidden:", false}, {":dad:smirk:Hi", false},
+      {"no colon at all", false}, {"", true},
+      {":noChar:x:hm", false},
+  };
+  for (const auto& [line, atOnce] : lines)
+    EXPECT_EQ(DialogueBox::isRunAtOnce(line), atOnce) << line;
+
+  StoryHost host("Hopscotch", 1);
+  host.start();
+  auto box = std::make_shared<DialogueBox>(
+      false, std::vector<std::string>{":bg:rooftop:", ":music:tension:0.5", ":dad:smirk:Hi"});
+  host.play().add(box);
+  host.h.step();
+  EXPECT_EQ(box->dialogueList, std::vector<std::string>{":dad:smirk:Hi"});
+  EXPECT_TRUE(box->alive);
+}
+
+TEST(DialogueBoxLeast, TheKeyThatEndsTheDialogueDoesNotAlsoPause) {
+  StoryHost host("Hopscotch", 1);
+  host.start();
+  auto& p = host.play();
+  for (int i = 0; i < 50 && !p.startedCountdown; ++i) {
+    host.h.tap(FlxKey::ENTER);
+    host.h.step();
+  }
+  ASSERT_TRUE(p.startedCountdown);
+  host.h.step(3);
+  EXPECT_FALSE(p.paused);
+  EXPECT_EQ(p.subState, nullptr);
 }
 
 }  // namespace

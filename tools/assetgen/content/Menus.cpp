@@ -19,6 +19,7 @@ namespace assetgen {
 namespace {
 
 constexpr int kMenuW = 2600, kMenuH = 900;
+constexpr int kMenuCityH = 1360;
 
 CityStyle menuCity() {
   return CityStyle{};
@@ -233,7 +234,7 @@ Image padlock() {
 Image difficultyWord(const std::string& w) {
   WordStyle s;
   s.font = kRoundFont;
-  s.size = 78;
+  s.size = 62;
   if (w == "EASY") s.top = Color::hex(0xB6FF8A), s.bottom = Color::hex(0x20A040);
   if (w == "NORMAL") s.top = Color::hex(0xFFF27A), s.bottom = Color::hex(0xFF9A3A);
   if (w == "HARD") s.top = Color::hex(0xFF8A9A), s.bottom = Color::hex(0xD0203A);
@@ -394,8 +395,17 @@ void addMenuAssets(std::vector<AssetSpec>& out) {
                              [city, set] { return cityLights(kMenuW, kMenuH, city, set); }));
   out.push_back(imageAsset("default", "images/menuAssets/Walls", kMenuW, kMenuH,
                            [city] { return cityRooftop(kMenuW, kMenuH, city); }));
-  out.push_back(imageAsset("default", "images/mainMenuCity", kMenuW, kMenuH,
-                           [city] { return cityScene(kMenuW, kMenuH, city); }));
+  // The week menu puts its track list at this image's height - 1200 (so at
+  // y 160, between the score line and the selected week's title); the
+  // picture runs on below the screen with its bottom row repeated.
+  out.push_back(imageAsset("default", "images/mainMenuCity", kMenuW, kMenuCityH, [city] {
+    Image scene = cityScene(kMenuW, kMenuH, city);
+    Image img(kMenuW, kMenuCityH);
+    img.draw(scene, 0, 0);
+    for (int y = kMenuH; y < kMenuCityH; ++y)
+      for (int x = 0; x < kMenuW; ++x) img.at(x, y) = scene.at(x, kMenuH - 1);
+    return img;
+  }));
   out.push_back(imageAsset("default", "images/menuDesat", 1280, 720, [city] {
     Image img = cityScene(kMenuW, kMenuH, city).cropped({660, 90, 1280, 720});
     img.desaturate(1);
@@ -441,10 +451,13 @@ void addMenuAssets(std::vector<AssetSpec>& out) {
 
   out.push_back(
       sparrowAsset("default", "images/campaign_menu_UI_assets",
-                   {frames("lock", 1, [](int) { return padlock(); }),
+                   // The first frame sets the word's hit box, from which the week menu
+                   // places the right arrow: EASY comes first, and the words are sized
+                   // so that NORMAL, drawn 70 px further left, still clears that arrow.
+                   {frames("EASY", 1, [](int) { return difficultyWord("EASY"); }),
+                    frames("lock", 1, [](int) { return padlock(); }),
                     frames("arrow left", 1, [](int) { return uiArrow(false, false); }),
                     frames("arrow push left", 1, [](int) { return uiArrow(false, true); }),
-                    frames("EASY", 1, [](int) { return difficultyWord("EASY"); }),
                     frames("NORMAL", 1, [](int) { return difficultyWord("NORMAL"); }),
                     frames("HARD", 1, [](int) { return difficultyWord("HARD"); }),
                     frames("arrow right", 1, [](int) { return uiArrow(true, false); }),

@@ -72,11 +72,11 @@ void drawSpeakerStack(Image& img, float x, float y, float w, float h, float bump
   }
 }
 
-void drawCurtains(Image& img, Color cloth) {
+void drawCurtains(Image& img, Color cloth, float panelShare) {
   Canvas c(img);
   float w = static_cast<float>(img.width()), h = static_cast<float>(img.height());
   for (int side = 0; side < 2; ++side) {
-    float x0 = side ? w * 0.84f : 0, x1 = side ? w : w * 0.16f;
+    float x0 = side ? w * (1 - panelShare) : 0, x1 = side ? w : w * panelShare;
     int folds = 7;
     for (int i = 0; i < folds; ++i) {
       float fx = x0 + (x1 - x0) * (i + 0.5f) / folds;

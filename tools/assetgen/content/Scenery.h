@@ -16,7 +16,7 @@ void drawCrowd(Image& img, uint32_t seed, float baseline, float bop, Color body,
 // A stack of two speaker cabinets whose cones push out with `bump`.
 void drawSpeakerStack(Image& img, float x, float y, float w, float h, float bump, Color trim);
 // Theatre curtains down both sides and a valance along the top.
-void drawCurtains(Image& img, Color cloth);
+void drawCurtains(Image& img, Color cloth, float panelShare = 0.16f);
 // One firework burst at `t` (0 launch .. 1 faded) centred at c.
 void drawFirework(Image& img, Vec2 c, float radius, float t, Color colour, uint32_t seed);
 // Soft fog banks (transparent above).

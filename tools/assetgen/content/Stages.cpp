@@ -68,9 +68,19 @@ Image frontLights() {
   return img;
 }
 
+constexpr int kFrontCurtainsW = 3300;
+
 Image curtains() {
   Image img(2800, 1600);
   drawCurtains(img, Color::hex(0xB0203A));
+  return img;
+}
+
+// The first stage's curtains hang in front (scroll 1.3): the image is wide
+// and its panels narrow, so they frame the stage without covering a singer.
+Image frontCurtains() {
+  Image img(kFrontCurtainsW, 1600);
+  drawCurtains(img, Color::hex(0xB0203A), 380.0f / kFrontCurtainsW);
   return img;
 }
 
@@ -651,7 +661,7 @@ void addStageAssets(std::vector<AssetSpec>& out) {
   out.push_back(imageAsset("shared", "images/backwall", 2400, 1300, backWall));
   out.push_back(imageAsset("default", "images/stage", 2600, 520, stageFloor));
   out.push_back(imageAsset("default", "images/front_lights", 2400, 380, frontLights));
-  out.push_back(imageAsset("default", "images/lights", 2800, 1600, curtains));
+  out.push_back(imageAsset("default", "images/lights", kFrontCurtainsW, 1600, frontCurtains));
   out.push_back(sparrowAsset(
       "default", "images/stuff_1", {frames("Crowd 1  instance 1", 12, [](int f) {
         return crowd(3, 1300, 320, bopOf(f, 12), Color::hex(0x1A1428), Color::hex(0xFF4DD0));
