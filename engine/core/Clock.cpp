@@ -21,7 +21,11 @@ std::shared_ptr<Clock>& slot() {
 }
 }  // namespace
 
-Clock& clock() { return *slot(); }
-void setClock(std::shared_ptr<Clock> c) { slot() = c ? std::move(c) : std::make_shared<RealClock>(); }
+Clock& clock() {
+  return *slot();
+}
+void setClock(std::shared_ptr<Clock> c) {
+  slot() = c ? std::move(c) : std::make_shared<RealClock>();
+}
 
 }  // namespace vexa

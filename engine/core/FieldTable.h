@@ -30,30 +30,30 @@ class FieldTable {
 };
 
 // Builds a FieldAccess for a numeric member reachable as `obj.expr`.
-#define VEXA_FIELD(Class, name, expr)                                                      \
-  FieldTable::Entry {                                                                       \
-    name, FieldAccess {                                                                     \
-      [](const FlxBasic& b) -> double {                                                     \
-        return static_cast<double>(static_cast<const Class&>(b).expr);                      \
-      },                                                                                    \
-          [](FlxBasic& b, double v) {                                                       \
-            auto& o = static_cast<Class&>(b);                                               \
-            o.expr = static_cast<std::remove_reference_t<decltype(o.expr)>>(v);             \
-          }                                                                                 \
-    }                                                                                       \
+#define VEXA_FIELD(Class, name, expr)                                           \
+  FieldTable::Entry {                                                           \
+    name, FieldAccess {                                                         \
+      [](const FlxBasic& b) -> double {                                         \
+        return static_cast<double>(static_cast<const Class&>(b).expr);          \
+      },                                                                        \
+          [](FlxBasic& b, double v) {                                           \
+            auto& o = static_cast<Class&>(b);                                   \
+            o.expr = static_cast<std::remove_reference_t<decltype(o.expr)>>(v); \
+          }                                                                     \
+    }                                                                           \
   }
 
 // A field whose setter must go through a method (alpha clamps, angle wraps...).
-#define VEXA_FIELD_WITH(Class, name, getExpr, setStmt)                                     \
-  FieldTable::Entry {                                                                       \
-    name, FieldAccess {                                                                     \
-      [](const FlxBasic& b) -> double {                                                     \
-        const auto& o = static_cast<const Class&>(b);                                       \
-        return static_cast<double>(getExpr);                                                \
-      },                                                                                    \
-          [](FlxBasic& b, double v) {                                                       \
-            auto& o = static_cast<Class&>(b);                                               \
-            setStmt;                                                                        \
-          }                                                                                 \
-    }                                                                                       \
+#define VEXA_FIELD_WITH(Class, name, getExpr, setStmt) \
+  FieldTable::Entry {                                  \
+    name, FieldAccess {                                \
+      [](const FlxBasic& b) -> double {                \
+        const auto& o = static_cast<const Class&>(b);  \
+        return static_cast<double>(getExpr);           \
+      },                                               \
+          [](FlxBasic& b, double v) {                  \
+            auto& o = static_cast<Class&>(b);          \
+            setStmt;                                   \
+          }                                            \
+    }                                                  \
   }

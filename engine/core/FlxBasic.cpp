@@ -38,7 +38,9 @@ void FlxBasic::setCameras(std::vector<std::shared_ptr<FlxCamera>> cams) {
   cameras_ = std::move(cams);
 }
 
-void FlxBasic::clearCameras() { cameras_.reset(); }
+void FlxBasic::clearCameras() {
+  cameras_.reset();
+}
 
 std::shared_ptr<FlxCamera> FlxBasic::getCamera() const {
   const auto& cams = getCameras();
@@ -46,12 +48,11 @@ std::shared_ptr<FlxCamera> FlxBasic::getCamera() const {
 }
 
 const FieldTable& FlxBasic::fields() const {
-  static const FieldTable table(nullptr, {
-                                             VEXA_FIELD_WITH(FlxBasic, "visible", o.visible ? 1 : 0,
-                                                             o.visible = v != 0),
-                                             VEXA_FIELD_WITH(FlxBasic, "active", o.active ? 1 : 0,
-                                                             o.active = v != 0),
-                                         });
+  static const FieldTable table(
+      nullptr, {
+                   VEXA_FIELD_WITH(FlxBasic, "visible", o.visible ? 1 : 0, o.visible = v != 0),
+                   VEXA_FIELD_WITH(FlxBasic, "active", o.active ? 1 : 0, o.active = v != 0),
+               });
   return table;
 }
 

@@ -78,7 +78,9 @@ FlxObject& FlxObject::screenCenter(FlxAxes axes) {
   return *this;
 }
 
-FlxPoint FlxObject::getMidpoint() const { return {x + width / 2, y + height / 2}; }
+FlxPoint FlxObject::getMidpoint() const {
+  return {x + width / 2, y + height / 2};
+}
 
 FlxPoint FlxObject::getScreenPosition(const FlxCamera* camera) const {
   if (!camera) camera = FlxG::camera.get();
@@ -110,22 +112,21 @@ bool FlxObject::overlapsPoint(const FlxPoint& point, bool inScreenSpace,
 }
 
 const FieldTable& FlxObject::fields() const {
-  static const FieldTable table(
-      &FlxBasic::fields(),
-      {
-          VEXA_FIELD(FlxObject, "x", x),
-          VEXA_FIELD(FlxObject, "y", y),
-          VEXA_FIELD(FlxObject, "width", width),
-          VEXA_FIELD(FlxObject, "height", height),
-          VEXA_FIELD(FlxObject, "angle", angle),
-          VEXA_FIELD(FlxObject, "velocity.x", velocity.x),
-          VEXA_FIELD(FlxObject, "velocity.y", velocity.y),
-          VEXA_FIELD(FlxObject, "acceleration.x", acceleration.x),
-          VEXA_FIELD(FlxObject, "acceleration.y", acceleration.y),
-          VEXA_FIELD(FlxObject, "scrollFactor.x", scrollFactor.x),
-          VEXA_FIELD(FlxObject, "scrollFactor.y", scrollFactor.y),
-          VEXA_FIELD(FlxObject, "angularVelocity", angularVelocity),
-          VEXA_FIELD(FlxObject, "health", health),
-      });
+  static const FieldTable table(&FlxBasic::fields(),
+                                {
+                                    VEXA_FIELD(FlxObject, "x", x),
+                                    VEXA_FIELD(FlxObject, "y", y),
+                                    VEXA_FIELD(FlxObject, "width", width),
+                                    VEXA_FIELD(FlxObject, "height", height),
+                                    VEXA_FIELD(FlxObject, "angle", angle),
+                                    VEXA_FIELD(FlxObject, "velocity.x", velocity.x),
+                                    VEXA_FIELD(FlxObject, "velocity.y", velocity.y),
+                                    VEXA_FIELD(FlxObject, "acceleration.x", acceleration.x),
+                                    VEXA_FIELD(FlxObject, "acceleration.y", acceleration.y),
+                                    VEXA_FIELD(FlxObject, "scrollFactor.x", scrollFactor.x),
+                                    VEXA_FIELD(FlxObject, "scrollFactor.y", scrollFactor.y),
+                                    VEXA_FIELD(FlxObject, "angularVelocity", angularVelocity),
+                                    VEXA_FIELD(FlxObject, "health", health),
+                                });
   return table;
 }

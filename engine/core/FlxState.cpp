@@ -8,7 +8,9 @@ FlxState::~FlxState() = default;
 
 void FlxState::create() {}
 
-bool FlxState::switchTo(const std::shared_ptr<FlxState>&) { return true; }
+bool FlxState::switchTo(const std::shared_ptr<FlxState>&) {
+  return true;
+}
 
 void FlxState::openSubState(std::shared_ptr<FlxSubState> sub) {
   requestSubStateReset_ = true;
@@ -70,5 +72,9 @@ void FlxState::destroy() {
   FlxGroup::destroy();
 }
 
-unsigned int FlxState::getBgColor() const { return FlxG::cameras.getBgColor(); }
-void FlxState::setBgColor(unsigned int color) { FlxG::cameras.setBgColor(color); }
+unsigned int FlxState::getBgColor() const {
+  return FlxG::cameras.getBgColor();
+}
+void FlxState::setBgColor(unsigned int color) {
+  FlxG::cameras.setBgColor(color);
+}

@@ -30,8 +30,12 @@ size_t MainThreadQueue::pending() const {
   return tasks_.size();
 }
 
-void MainThreadQueue::adoptCurrentThread() { mainId = std::this_thread::get_id(); }
-bool MainThreadQueue::isMainThread() { return std::this_thread::get_id() == mainId; }
+void MainThreadQueue::adoptCurrentThread() {
+  mainId = std::this_thread::get_id();
+}
+bool MainThreadQueue::isMainThread() {
+  return std::this_thread::get_id() == mainId;
+}
 
 MainThreadQueue& mainThreadQueue() {
   static MainThreadQueue queue;

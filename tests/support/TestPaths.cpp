@@ -5,8 +5,12 @@
 
 namespace testing_support {
 
-std::filesystem::path builtGameRoot() { return VEXA_BUILT_ASSET_ROOT; }
-std::filesystem::path sourceRoot() { return VEXA_SOURCE_ROOT; }
+std::filesystem::path builtGameRoot() {
+  return VEXA_BUILT_ASSET_ROOT;
+}
+std::filesystem::path sourceRoot() {
+  return VEXA_SOURCE_ROOT;
+}
 
 TempDir::TempDir(const std::string& prefix) {
   std::random_device rd;
