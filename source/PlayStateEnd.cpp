@@ -49,8 +49,7 @@ void startMenuMusic() {
   FlxG::sound.playMusic(Paths::music("menuLoop"));
 }
 
-// The ending cutscene after the last week; the week menu until the cutscene
-// screen is in the game.
+// The ending cutscene after the last week's last song.
 FlxStatePtr endingCutscene() {
   return std::make_shared<CutsceneState>();
 }
