@@ -122,8 +122,8 @@ void LoadingState::create() {
   FlxTimer::create()->start(LOAD_TIMEOUT, [alive](FlxTimer&) {
     if (auto screen = alive()) screen->giveUp();
   });
-
-  MusicBeatState::create();
+  // Unlike every other screen, this one skips the base create: the saved
+  // frame-rate cap is not applied here and no transition is traced.
 }
 
 void LoadingState::startLoading() {

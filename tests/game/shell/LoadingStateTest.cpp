@@ -5,6 +5,7 @@
 
 #include "AssetTree.h"
 #include "LoadingState.h"
+#include "Main.h"
 #include "Paths.h"
 #include "PlayState.h"
 #include "harness/Harness.h"
@@ -15,6 +16,11 @@ using Ids = std::vector<std::string>;
 namespace {
 
 class Target : public FlxState {};
+
+// A root object that starts no game of its own: where screens find the cap.
+struct IdleMain : Main {
+  void onAddedToStage() override {}
+};
 
 class LoadingStateTest : public ::testing::Test {
  protected:
@@ -182,6 +188,22 @@ TEST_F(LoadingStateTest, AnUnregisteredLibraryIsAnError) {
     }
   }
   EXPECT_TRUE(thrown);
+}
+
+TEST_F(LoadingStateTest, CreateSkipsTheBaseScreenCreate) {
+  addTracks("capped-song");
+  const auto previousIn = FlxTransitionableState::defaultTransIn;
+  FlxTransitionableState::defaultTransIn = std::make_shared<TransitionData>();
+  auto main = std::make_shared<IdleMain>();
+  Harness& h = startScreen("Capped Song", false, 2, kAll, [&] {
+    harness->app().root()->addChild(main);
+    FlxG::save.data["fpsCap"] = 300;  // above what the per-update sync applies
+  });
+  FlxTransitionableState::defaultTransIn = previousIn;
+  loading(h);
+  EXPECT_NE(main->getFPSCap(), 300);
+  EXPECT_FALSE(h.traced("reg "));
+  EXPECT_TRUE(settle(h, [&] { return h.is<Target>(); }));
 }
 
 TEST_F(LoadingStateTest, GivesUpWaitingAfterTheTimeOut) {
