@@ -175,7 +175,9 @@ void ManifestResources::init(const AppConfig& config) {
 std::shared_ptr<DocumentClass> DocumentClass::create(
     const std::shared_ptr<DisplayObject>& container) {
   auto document = std::make_shared<DocumentClass>();
-  // Joining a container on the stage runs Main's set-up.
+  // Joining a container on the stage runs Main's set-up; off the stage the
+  // added-to-stage signal it gives itself does (init runs only once).
   container->addChild(document);
+  document->init();
   return document;
 }

@@ -101,6 +101,16 @@ TEST(MainTest, DocumentClassSetsItselfUpInItsContainer) {
   EXPECT_EQ(Main::current(), document);
   EXPECT_TRUE(document->game);
   EXPECT_TRUE(document->fpsCounter);
+
+  // Off the stage it still sets itself up, once.
+  auto container = std::make_shared<DisplayObject>();
+  auto offStage = DocumentClass::create(container);
+  EXPECT_EQ(container->getChildAt(0), offStage);
+  ASSERT_TRUE(offStage->game);
+  EXPECT_TRUE(offStage->fpsCounter);
+  const auto game = offStage->game;
+  h.app().root()->addChild(container);
+  EXPECT_EQ(offStage->game, game);
 }
 
 }  // namespace
