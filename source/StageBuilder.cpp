@@ -74,7 +74,8 @@ void finishLayer(PlayState& play, const std::shared_ptr<FlxSprite>& sprite,
   addAnimation(*sprite, layer.animation);
   sprite->scrollFactor.set(layer.scrollX, layer.scrollY);
   resize(*sprite, layer.size, referenceWidth);
-  sprite->antialiasing = layer.smooth;
+  // A sprite of the game's own class keeps the smoothing it chose itself.
+  if (layer.smooth) sprite->antialiasing = true;
   sprite->active = !layer.inactive;
   if (layer.hidden) sprite->visible = false;
   if (layer.animation.name && layer.animation.plays) sprite->animation.play(layer.animation.name);

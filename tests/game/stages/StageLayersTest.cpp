@@ -436,6 +436,7 @@ TEST(StageLayers, KeepsTheAnimatedSpritesInItsFields) {
     EXPECT_NEAR(p.bgjet->scale.x * p.bgjet->frameWidth, 300, 1e-6);
     EXPECT_DOUBLE_EQ(p.bgjet->x, -12600);
     EXPECT_DOUBLE_EQ(p.bgjet->y, -400);
+    EXPECT_TRUE(p.bgjet->antialiasing) << "the dancer keeps the smoothing of its own class";
     EXPECT_DOUBLE_EQ(p.cloud->velocity.x, 20);
     ASSERT_TRUE(p.overlay);
     EXPECT_EQ(p.overlay->blend, BlendMode::MULTIPLY);
