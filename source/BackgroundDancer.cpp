@@ -20,3 +20,10 @@ void BackgroundDancer::dance() {
   danceDir = !danceDir;
   animation.play(danceDir ? "danceRight" : "danceLeft", true);
 }
+
+const FieldTable& BackgroundDancer::fields() const {
+  static const FieldTable table(
+      &FlxSprite::fields(),
+      {VEXA_FIELD_WITH(BackgroundDancer, "danceDir", o.danceDir ? 1 : 0, o.danceDir = v != 0)});
+  return table;
+}

@@ -10,4 +10,5 @@ class BackgroundDancer : public FlxSprite {
   bool danceDir = false;
 
   void dance();
+  const FieldTable& fields() const override;
 };

@@ -25,3 +25,10 @@ void BackgroundGirls::dance() {
   danceDir = !danceDir;
   animation.play(danceDir ? "danceRight" : "danceLeft", true);
 }
+
+const FieldTable& BackgroundGirls::fields() const {
+  static const FieldTable table(
+      &FlxSprite::fields(),
+      {VEXA_FIELD_WITH(BackgroundGirls, "danceDir", o.danceDir ? 1 : 0, o.danceDir = v != 0)});
+  return table;
+}

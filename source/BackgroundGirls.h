@@ -15,6 +15,7 @@ class BackgroundGirls : public FlxSprite {
   void dance();
   // Switches to the dissuaded moves and makes one at once.
   void getScared();
+  const FieldTable& fields() const override;
 
  private:
   void addMoves(const std::string& prefix);

@@ -64,6 +64,12 @@ void expectAlternatingRestartedMoves(Actor& actor) {
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"danceRight", "danceLeft", "danceRight"}));
   EXPECT_TRUE(actor.danceDir);
+  // Scripts read and write the direction by name.
+  EXPECT_EQ(actor.getField("danceDir"), 1);
+  EXPECT_TRUE(actor.setField("danceDir", 0));
+  EXPECT_FALSE(actor.danceDir);
+  actor.dance();
+  EXPECT_EQ(actor.animation.name(), "danceRight");
   // Every move restarts from its first frame, also over a running one.
   actor.update(0.2);
   ASSERT_GT(actor.animation.curAnim->getCurFrame(), 0);
