@@ -31,9 +31,15 @@
 namespace {
 
 constexpr double kHighFpsCap = 290;
-// Save key of the online service's medal for finishing a week (an Int id;
-// none or 0: no medal).
+// The online service's medal for finishing a week; the save key may name
+// another one (an Int id, 0 for none).
+constexpr int kWeekMedal = 60961;
 constexpr const char* kWeekMedalKey = "onlineWeekMedal";
+
+int weekMedal() {
+  const auto& saved = vexa::json::member(FlxG::save.data, kWeekMedalKey);
+  return saved.is_null() ? kWeekMedal : vexa::json::toInt(saved);
+}
 
 std::string difficultySuffix(int difficulty) {
   if (difficulty == 0) return "-easy";
@@ -130,7 +136,7 @@ void PlayState::endWeek(bool keepsScores) {
                                    unlocked.size() - 1)] = true;
 
   if (keepsScores) {
-    const int medal = vexa::json::getInt(FlxG::save.data, kWeekMedalKey);
+    const int medal = weekMedal();
     if (NGio::isLoggedIn && medal > 0) NGio::unlockMedal(medal);
     Highscore::saveWeekScore(storyWeek, campaignScore, storyDifficulty);
   }

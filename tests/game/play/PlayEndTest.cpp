@@ -4,11 +4,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
+#include <vector>
 
+#include "../online/FakeGateway.h"
 #include "CutsceneState.h"
 #include "FreeplayState.h"
 #include "Highscore.h"
+#include "NGio.h"
 #include "OptionsMenu.h"
 #include "PlayFixture.h"
 #include "Replay.h"
@@ -19,6 +23,7 @@
 #include "core/FlxTransitionableState.h"
 #include "display/FlxCamera.h"
 #include "display/FlxText.h"
+#include "online/NG.h"
 #include "sound/FlxSound.h"
 
 using play_test::chart;
@@ -194,6 +199,54 @@ TEST(PlayEnd, AnUnsavedChartKeepsNoScoreButStillUnlocks) {
   host.play().endSong();
   EXPECT_TRUE(Highscore::songScores.empty());
   EXPECT_TRUE(StoryMenuState::weekUnlocked[2]);
+}
+
+// Logged in to the scoreboard service, the end of a week unlocks the
+// service's week medal, or the one the save names, while the scores count.
+TEST(PlayEnd, TheEndOfAWeekUnlocksTheWeekMedalWhenLoggedIn) {
+  struct Case {
+    const char* what;
+    bool validScore;
+    std::optional<int> savedMedal;
+    std::vector<int> unlocked;
+  };
+  const Case cases[] = {
+      {"the service's week medal", true, std::nullopt, {60961}},
+      {"a medal the save names", true, 61000, {61000}},
+      {"no medal by the save", true, 0, {}},
+      {"an unsaved chart", false, std::nullopt, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeGateway gateway;
+    struct LogOut {
+      ~LogOut() {
+        online::NG::core.reset();
+        NGio::resetStatics();
+        FlxG::save.data.erase("onlineWeekMedal");
+      }
+    } logOut;
+    gateway.answer("App.checkSession",
+                   {{"session", {{"id", "s"}, {"user", {{"id", 1}, {"name", "p"}}}}}});
+    gateway.answer(
+        "Medal.getList",
+        {{"medals", {{{"id", 60961}, {"unlocked", false}}, {{"id", 61000}, {"unlocked", false}}}}});
+    NGio client("app", FakeGateway::key, "s", gateway.settings());
+    ASSERT_TRUE(FakeGateway::settle(
+        [] { return NGio::isLoggedIn && online::NG::core->medals.size() == 2; }));
+
+    Song song = testChart();
+    song.data["validScore"] = c.validScore;
+    EndHost host(song);
+    host.startStory({"Test Song"}, 1);
+    if (c.savedMedal) FlxG::save.data["onlineWeekMedal"] = *c.savedMedal;
+    host.play().endSong();
+    FakeGateway::settleFor(std::chrono::milliseconds(30));
+    std::vector<int> unlocked;
+    for (const auto& r : gateway.requestsFor("Medal.unlock"))
+      unlocked.push_back(r.call["parameters"]["id"].get<int>());
+    EXPECT_EQ(unlocked, c.unlocked);
+  }
 }
 
 TEST(PlayEnd, AMissingNextChartEndsTheWeekWithoutUnlocking) {
