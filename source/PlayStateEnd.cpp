@@ -33,13 +33,8 @@ namespace {
 constexpr double kHighFpsCap = 290;
 // The online service's medal for finishing a week; the save key may name
 // another one (an Int id, 0 for none).
+// The scoreboard service's medal for finishing a story week.
 constexpr int kWeekMedal = 60961;
-constexpr const char* kWeekMedalKey = "onlineWeekMedal";
-
-int weekMedal() {
-  const auto& saved = vexa::json::member(FlxG::save.data, kWeekMedalKey);
-  return saved.is_null() ? kWeekMedal : vexa::json::toInt(saved);
-}
 
 std::string difficultySuffix(int difficulty) {
   if (difficulty == 0) return "-easy";
@@ -136,8 +131,7 @@ void PlayState::endWeek(bool keepsScores) {
                                    unlocked.size() - 1)] = true;
 
   if (keepsScores) {
-    const int medal = weekMedal();
-    if (NGio::isLoggedIn && medal > 0) NGio::unlockMedal(medal);
+    if (NGio::isLoggedIn) NGio::unlockMedal(kWeekMedal);
     Highscore::saveWeekScore(storyWeek, campaignScore, storyDifficulty);
   }
 

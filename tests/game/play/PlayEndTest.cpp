@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -202,19 +201,16 @@ TEST(PlayEnd, AnUnsavedChartKeepsNoScoreButStillUnlocks) {
 }
 
 // Logged in to the scoreboard service, the end of a week unlocks the
-// service's week medal, or the one the save names, while the scores count.
+// service's week medal while the scores count.
 TEST(PlayEnd, TheEndOfAWeekUnlocksTheWeekMedalWhenLoggedIn) {
   struct Case {
     const char* what;
     bool validScore;
-    std::optional<int> savedMedal;
     std::vector<int> unlocked;
   };
   const Case cases[] = {
-      {"the service's week medal", true, std::nullopt, {60961}},
-      {"a medal the save names", true, 61000, {61000}},
-      {"no medal by the save", true, 0, {}},
-      {"an unsaved chart", false, std::nullopt, {}},
+      {"the service's week medal", true, {60961}},
+      {"an unsaved chart", false, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -223,7 +219,6 @@ TEST(PlayEnd, TheEndOfAWeekUnlocksTheWeekMedalWhenLoggedIn) {
       ~LogOut() {
         online::NG::core.reset();
         NGio::resetStatics();
-        FlxG::save.data.erase("onlineWeekMedal");
       }
     } logOut;
     gateway.answer("App.checkSession",
@@ -239,7 +234,6 @@ TEST(PlayEnd, TheEndOfAWeekUnlocksTheWeekMedalWhenLoggedIn) {
     song.data["validScore"] = c.validScore;
     EndHost host(song);
     host.startStory({"Test Song"}, 1);
-    if (c.savedMedal) FlxG::save.data["onlineWeekMedal"] = *c.savedMedal;
     host.play().endSong();
     FakeGateway::settleFor(std::chrono::milliseconds(30));
     std::vector<int> unlocked;
