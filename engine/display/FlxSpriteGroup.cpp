@@ -8,8 +8,8 @@ FlxSpriteGroupBase::FlxSpriteGroupBase(double x_, double y_) : FlxSprite(x_, y_)
 }
 
 FlxSpriteGroupBase::Synced FlxSpriteGroupBase::snapshot() const {
-  return {x,     y,     angle,   scale,  offset, origin, scrollFactor,
-          flipX, flipY, visible, active, exists, alive,  blend};
+  return {x,       y,      angle,  scale, offset, origin, scrollFactor, flipX, flipY, antialiasing,
+          visible, active, exists, alive, blend};
 }
 
 void FlxSpriteGroupBase::sync() {
@@ -26,6 +26,7 @@ void FlxSpriteGroupBase::sync() {
     if (now.scrollFactor != was.scrollFactor) c.scrollFactor = now.scrollFactor;
     if (now.flipX != was.flipX) c.flipX = now.flipX;
     if (now.flipY != was.flipY) c.flipY = now.flipY;
+    if (now.antialiasing != was.antialiasing) c.antialiasing = now.antialiasing;
     if (now.visible != was.visible) c.visible = now.visible;
     if (now.active != was.active) c.active = now.active;
     if (now.exists != was.exists) c.exists = now.exists;

@@ -2,7 +2,8 @@
 // A sprite that is a group of sprites. Children keep world coordinates: an
 // added child is moved by the group's position, and moving the group moves
 // them all. Changes to the group's alpha, colour, angle, flips, scale,
-// offset, origin, scroll factor, life flags and cameras reach every child.
+// offset, origin, scroll factor, smoothing, life flags and cameras reach
+// every child.
 // Position and the other plain fields are carried over at the next update
 // or draw (and by setPosition/sync at once); alpha and colour go through
 // their setters at once.
@@ -49,7 +50,7 @@ class FlxSpriteGroupBase : public FlxSprite {
   struct Synced {
     double x, y, angle;
     FlxPoint scale, offset, origin, scrollFactor;
-    bool flipX, flipY, visible, active, exists, alive;
+    bool flipX, flipY, antialiasing, visible, active, exists, alive;
     std::optional<BlendMode> blend;
   };
   Synced snapshot() const;

@@ -46,9 +46,11 @@ TEST(SpriteGroup, ChildrenArePlacedRelativeToTheGroup) {
   EXPECT_EQ(b->getColor(), 0x112233u);
   group->angle = 15;
   group->flipX = true;
+  group->antialiasing = true;
   group->sync();
   EXPECT_EQ(a->angle, 15);
   EXPECT_TRUE(b->flipX);
+  EXPECT_TRUE(b->antialiasing);
 
   group->remove(a);
   EXPECT_EQ(a->x, 0);

@@ -94,6 +94,12 @@ TEST_F(StoryMenuStateTest, FirstVisitShowsTheTutorialWeekOnNormal) {
   EXPECT_EQ(FlxG::sound.music, nullptr);
 }
 
+TEST_F(StoryMenuStateTest, WeekTitleImagesAreSmoothed) {
+  auto& s = open();
+  h->stepSeconds(1.4);
+  for (const auto& title : s.grpWeekText->members) EXPECT_TRUE(title->week->antialiasing);
+}
+
 TEST_F(StoryMenuStateTest, StoppedMusicIsStartedAgain) {
   FlxG::sound.playMusic(Paths::music("menuLoop"), 0.3);
   FlxG::sound.music->stop();
