@@ -319,7 +319,7 @@ class PlayState : public MusicBeatState {
   void runScriptSync(double elapsed);
   void updateNotesPerSecond();
   void advanceSongClock(double elapsed);
-  void followSection();
+  void followSection(const Section& section);
   void followOpponent(bool mustHitSection);
   void followPlayer(bool mustHitSection);
   void easeZoom();

@@ -53,15 +53,23 @@ std::optional<std::vector<std::string>> dataFileLines(const std::string& id) {
   return CoolUtil::coolStringFile(text.str());
 }
 
+// The presence's name of a difficulty; none for a value off the list.
 std::string difficultyName(int difficulty) {
   switch (difficulty) {
     case 0:
       return "Easy";
+    case 1:
+      return "Normal";
     case 2:
       return "Hard";
     default:
-      return "Normal";
+      return "";
   }
+}
+
+// The watermark's: anything but normal or hard reads as easy.
+std::string watermarkDifficulty(int difficulty) {
+  return difficulty == 2 ? "Hard" : difficulty == 1 ? "Normal" : "Easy";
 }
 
 std::shared_ptr<FlxText> hudText(double x, double y, const std::string& text, int size,
@@ -339,7 +347,7 @@ void PlayState::buildHUD() {
   add(healthBar);
 
   tarnEngineWatermark =
-      hudText(4, bg.y + 50, SONG.song() + " " + difficultyName(storyDifficulty), 16, "right");
+      hudText(4, bg.y + 50, SONG.song() + " " + watermarkDifficulty(storyDifficulty), 16, "right");
   if (downscroll) tarnEngineWatermark->y = FlxG::height * 0.9 + 45;
   add(tarnEngineWatermark);
 

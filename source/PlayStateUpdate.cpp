@@ -42,6 +42,14 @@ bool justPressed(int key) {
   return FlxG::keys.justPressed(key);
 }
 
+// The section the camera follows: curStep / 16 truncated toward zero, so
+// the last fifteen steps of the countdown already follow the first one.
+std::optional<Section> followedSection(const Song& song, int curStep) {
+  const int index = curStep / 16;
+  if (index < 0 || static_cast<std::size_t>(index) >= song.sectionCount()) return std::nullopt;
+  return song.section(static_cast<std::size_t>(index));
+}
+
 }  // namespace
 
 void PlayState::update(double elapsed) {
@@ -88,7 +96,8 @@ void PlayState::update(double elapsed) {
     if (justPressed(FlxKey::ZERO)) leaveForEditor(std::make_shared<AnimationDebug>(SONG.player1()));
   }
   advanceSongClock(elapsed);
-  if (generatedMusic && currentSection()) followSection();
+  if (generatedMusic)
+    if (const auto section = followedSection(SONG, curStep)) followSection(*section);
   if (camZooming) easeZoom();
   checkDeath();
   spawnNotes();
@@ -180,8 +189,8 @@ void PlayState::advanceSongClock(double elapsed) {
   }
 }
 
-void PlayState::followSection() {
-  const bool mustHit = currentSection()->mustHitSection();
+void PlayState::followSection(const Section& section) {
+  const bool mustHit = section.mustHitSection();
   if (luaModchart) luaModchart->setVar("mustHit", mustHit ? 1 : 0);
   followOpponent(mustHit);
   followPlayer(mustHit);

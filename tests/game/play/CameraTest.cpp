@@ -48,6 +48,26 @@ TEST(CameraFollow, StartsOnTheOpponentThenFollowsWhoeverSings) {
   EXPECT_DOUBLE_EQ(play.camFollow->y, bfMid.y - 100);
 }
 
+TEST(CameraFollow, TheLastStepsOfTheCountdownFollowTheFirstSection) {
+  // 150 bpm: the countdown starts at step -20; steps -15 to -1 fall in
+  // section 0 (curStep / 16 truncated), the ones before it in none.
+  for (bool mustHit : {false, true}) {
+    SCOPED_TRACE(mustHit);
+    PlayHost host(chart(150, {section(mustHit, {})}));
+    host.start();
+    auto& play = host.play();
+    const FlxPoint mid =
+        mustHit ? PlayState::boyfriend->getMidpoint() : PlayState::dad->getMidpoint();
+    const FlxPoint target(mid.x + (mustHit ? -200 : 150), mid.y - 100);
+    ASSERT_TRUE(host.h.stepUntil([&] { return play.curStep == -16; }, 1000));
+    EXPECT_NE(play.camFollow->x, target.x);
+    ASSERT_TRUE(host.h.stepUntil([&] { return play.curStep == -15; }, 1000));
+    EXPECT_FALSE(play.songStarted);
+    EXPECT_DOUBLE_EQ(play.camFollow->x, target.x);
+    EXPECT_DOUBLE_EQ(play.camFollow->y, target.y);
+  }
+}
+
 TEST(CameraFollow, StagesMoveThePlayersTarget) {
   struct Case {
     const char* title;

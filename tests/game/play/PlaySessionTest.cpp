@@ -104,6 +104,29 @@ TEST(PlayHud, LayoutInBothScrollDirections) {
   }
 }
 
+TEST(PlayHud, TheWatermarkAndThePresenceNameTheDifficulty) {
+  struct Case {
+    int difficulty;
+    const char* watermark;
+    const char* presence;
+  };
+  // A difficulty off the list reads "Easy" on the watermark and leaves the
+  // presence's name empty.
+  const Case cases[] = {{0, "Easy", "Easy"},
+                        {1, "Normal", "Normal"},
+                        {2, "Hard", "Hard"},
+                        {3, "Easy", ""},
+                        {-1, "Easy", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.difficulty);
+    PlayHost host(chart(150, {}));
+    PlayState::storyDifficulty = c.difficulty;
+    host.start();
+    EXPECT_EQ(host.play().tarnEngineWatermark->getText(), std::string("Test Song ") + c.watermark);
+    EXPECT_EQ(host.play().storyDifficultyText, c.presence);
+  }
+}
+
 TEST(PlayHud, MarkersAndTheScoreLine) {
   {
     PlayHost host(chart(150, {}));
