@@ -13,7 +13,9 @@ FlxGame::FlxGame(int gameWidth, int gameHeight, StateFactory initialState, doubl
     : updateFramerate(updateFps > 0 ? updateFps : 60),
       drawFramerate(drawFps > 0 ? drawFps : 60),
       initialState_(std::move(initialState)),
-      startFullscreen_(startFullscreen) {
+      startFullscreen_(startFullscreen),
+      // One step held from the start: a short first frame still steps.
+      accumulator_(1000.0 / updateFramerate) {
   FlxG::game = this;
   FlxG::width = gameWidth;
   FlxG::height = gameHeight;
@@ -98,7 +100,11 @@ void FlxGame::setFocus(bool focused) {
   if (focused == focused_) return;
   focused_ = focused;
   if (focused) {
-    if (Stage* s = stage()) s->setFrameRate(drawFramerate);
+    // Only a cap this object lowered goes back: without auto-pause the
+    // game's own cap stays as it set it.
+    if (capLowered_)
+      if (Stage* s = stage()) s->setFrameRate(drawFramerate);
+    capLowered_ = false;
     if (FlxG::autoPause) {
       FlxG::sound.resume();
       FlxG::inputs.onFocus();
@@ -106,7 +112,10 @@ void FlxGame::setFocus(bool focused) {
     if (FlxG::state) FlxG::state->onFocus();
   } else {
     if (FlxG::autoPause) {
-      if (Stage* s = stage()) s->setFrameRate(10);
+      if (Stage* s = stage()) {
+        s->setFrameRate(10);
+        capLowered_ = true;
+      }
       FlxG::sound.pause();
       FlxG::inputs.onFocusLost();
     }

@@ -53,6 +53,8 @@ class FlxGame : public DisplayObject {
   double accumulator_ = 0;
   long long frameCount_ = 0;
   bool focused_ = true;
+  // The frame cap was lowered for the lost focus and is owed a restore.
+  bool capLowered_ = false;
 
   mutable std::mutex requestMutex_;
   FlxStatePtr requested_;

@@ -38,10 +38,15 @@ TEST(Focus, AutoPauseStopsStepsReleasesKeysAndDropsTheCap) {
   EXPECT_TRUE(FlxG::keys.justReleased(FlxKey::A));
 
   FlxG::autoPause = false;  // what the game chooses at start-up
+  h.app().stage().setFrameRate(144);  // the player's cap
   h.app().stage().dispatchFocus(false);
   h.step();
   EXPECT_EQ(c.updates, before + 2);
   EXPECT_EQ(c.focusLost, 2);
+  // Without auto-pause the cap was never lowered, so coming back keeps it.
+  EXPECT_DOUBLE_EQ(h.app().stage().frameRate(), 144);
+  h.app().stage().dispatchFocus(true);
+  EXPECT_DOUBLE_EQ(h.app().stage().frameRate(), 144);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,38 @@ TEST(StateLifecycle, SelfClosingSubStateCostsTheParentOneStep) {
   EXPECT_EQ(events, (std::vector<std::string>{}));
   h.step();
   EXPECT_EQ(events, (std::vector<std::string>{"a.update"}));
+}
+
+// Fixed steps at 60 a second: the accumulator starts one step full and holds
+// at most 2000/60 - 1 ms, so short frames still step at first and slow
+// frames never catch up.
+TEST(StateLifecycle, FixedTimestepStepsFromAFullAccumulatorWithoutCatchingUp) {
+  struct Case {
+    double frameSeconds;
+    int frames;
+    std::vector<int> updatesAfterEachFrame;
+  };
+  const Case cases[] = {
+      {0.016, 2, {1, 2}},        // a first frame short of a step still steps
+      {0.008, 4, {1, 1, 2, 2}},  // half-length frames: every other one steps
+      {0.050, 3, {1, 2, 3}},     // slow frames: one step each, no catch-up
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.frameSeconds);
+    events.clear();
+    Harness::Options options;
+    options.framerate = 60;
+    options.frameSeconds = c.frameSeconds;
+    options.fixedTimestep = true;
+    Harness h(options);
+    h.start<Recorder>("a");
+    std::vector<int> counts;
+    for (int i = 0; i < c.frames; ++i) {
+      h.step();
+      counts.push_back(static_cast<int>(std::count(events.begin(), events.end(), "a.update")));
+    }
+    EXPECT_EQ(counts, c.updatesAfterEachFrame);
+  }
 }
 
 }  // namespace
