@@ -137,7 +137,9 @@ TEST(FrameContextTest, APictureBeingCopiedIsNeverWritten) {
   });
   int torn = 0, copies = 0;
   std::uint64_t last = 0;
-  while (!done) {
+  // On a loaded machine the writer may finish before the first read; the
+  // newest picture is still there to copy once.
+  while (!done || copies == 0) {
     frames.copyLatest([&](const FrameContext::Picture& p) {
       ++copies;
       for (std::size_t i = 1; i < size; ++i)
