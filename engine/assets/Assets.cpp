@@ -6,10 +6,10 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
-#include <thread>
 
 #include "core/Log.h"
 #include "core/MainThread.h"
+#include "core/Workers.h"
 
 namespace fs = std::filesystem;
 
@@ -128,7 +128,7 @@ vexa::Future<Assets::LibraryPtr> Assets::loadLibrary(const std::string& name) {
   int generation = registry().generation.load();
   fs::path folder = root();
   auto manifestPath = libraryPath(name);
-  std::thread([name, folder, manifestPath, promise, generation] {
+  vexa::startWorker([name, folder, manifestPath, promise, generation] {
     try {
       auto lib = readManifest(name, folder, manifestPath);
       vexa::mainThreadQueue().post([name, lib, generation] {
@@ -141,7 +141,7 @@ vexa::Future<Assets::LibraryPtr> Assets::loadLibrary(const std::string& name) {
     } catch (const AssetError& e) {
       promise.error(e.what());
     }
-  }).detach();
+  });
   return future;
 }
 

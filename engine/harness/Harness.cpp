@@ -10,6 +10,7 @@
 #include "app/HeadlessWindow.h"
 #include "assets/Assets.h"
 #include "core/MainThread.h"
+#include "core/Workers.h"
 
 namespace {
 void throwInstead(const std::string&) {}
@@ -80,6 +81,8 @@ Harness::Harness(Options options)
 }
 
 Harness::~Harness() {
+  // A load still running would post into the next test's queue.
+  vexa::waitForWorkers();
   if (game_) {
     app_->root()->removeChild(game_);
     game_.reset();

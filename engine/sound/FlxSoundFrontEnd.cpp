@@ -1,10 +1,10 @@
 #include "sound/FlxSoundFrontEnd.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "core/FlxG.h"
 #include "core/Log.h"
+#include "core/Workers.h"
 #include "input/FlxKey.h"
 #include "sound/SoundSystem.h"
 
@@ -51,13 +51,13 @@ vexa::Future<std::shared_ptr<const vexa::audio::SoundAsset>> FlxSoundFrontEnd::l
   if (auto hit = cache_->find(id)) return vexa::Future<AssetPtr>::withValue(hit);
   vexa::Promise<AssetPtr> promise;
   auto future = promise.future();
-  std::thread([cache = cache_, id, promise] {
+  vexa::startWorker([cache = cache_, id, promise] {
     try {
       promise.complete(cache->get(id));
     } catch (const vexa::audio::SoundLoadError& e) {
       promise.error(e.what());
     }
-  }).detach();
+  });
   return future;
 }
 
