@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "PngFile.h"
 #include "TestPaths.h"
 #include "assets/Assets.h"
 #include "core/FlxG.h"
 #include "harness/Harness.h"
-#include "render/Image.h"
 #include "render/RecordingRenderer.h"
 
 namespace graphics_test {
@@ -26,20 +26,14 @@ struct AssetDir {
 // id (the file name under the asset root).
 template <typename Fn>
 std::string writePng(const std::filesystem::path& path, int w, int h, Fn colour) {
-  vexa::render::Image img;
-  img.width = w;
-  img.height = h;
-  img.pixels.resize(static_cast<size_t>(w) * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      img.pixels[static_cast<size_t>(y) * w + x] = vexa::render::premultiply(colour(x, y));
-  vexa::render::savePng(path, img);
+  testing_support::writePng(path, w, h, colour);
   return path.filename().string();
 }
 
 inline std::string writeSolidPng(const std::filesystem::path& path, int w, int h,
                                  std::uint32_t argb = 0xFFFFFFFF) {
-  return writePng(path, w, h, [=](int, int) { return argb; });
+  testing_support::writeSolidPng(path, w, h, argb);
+  return path.filename().string();
 }
 
 void writeText(const std::filesystem::path& path, const std::string& text);
