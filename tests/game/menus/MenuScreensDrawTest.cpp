@@ -9,11 +9,11 @@
 #include "FreeplayState.h"
 #include "GLScene.h"
 #include "PlayerSettings.h"
+#include "PngFile.h"
 #include "TestPaths.h"
 #include "TitleState.h"
 #include "assets/Assets.h"
 #include "core/FlxG.h"
-#include "render/Image.h"
 
 namespace {
 
@@ -45,13 +45,9 @@ struct OnBuiltAssets {
 };
 
 void save(const Pixels& px, int w, int h, const std::string& name) {
-  fs::path dir = testing_support::builtGameRoot().parent_path() / "screenshots";
-  fs::create_directories(dir);
-  vexa::render::Image img;
-  img.width = w;
-  img.height = h;
-  for (auto p : px) img.pixels.push_back(vexa::render::premultiply(p | 0xFF000000u));
-  vexa::render::savePng(dir / name, img);
+  testing_support::writePng(
+      testing_support::builtGameRoot().parent_path() / "screenshots" / name, w, h,
+      [&](int x, int y) { return px[static_cast<size_t>(y) * w + x] | 0xFF000000u; });
 }
 
 // Share of the pixels in a box that are not black.
