@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -11,7 +9,6 @@
 #include "Note.h"
 #include "PlayState.h"
 #include "harness/Harness.h"
-#include "render/Image.h"
 
 namespace fs = std::filesystem;
 
@@ -35,17 +32,6 @@ std::string noteAtlasXml() {
   return xml + "</TextureAtlas>\n";
 }
 
-// The bytes of a white w x h PNG.
-std::string pngBytes(const fs::path& scratch, int w, int h) {
-  vexa::render::Image image;
-  image.width = w;
-  image.height = h;
-  image.pixels.assign(static_cast<std::size_t>(w) * h, vexa::render::premultiply(0xFFFFFFFF));
-  vexa::render::savePng(scratch, image);
-  std::ifstream in(scratch, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // A game folder with both note styles' graphics.
 class Notes : public ::testing::Test {
  protected:
@@ -55,11 +41,10 @@ class Notes : public ::testing::Test {
     return o;
   }
   void SetUp() override {
-    const fs::path scratch = tree.root() / "scratch.png";
-    tree.file("assets/images/NOTE_assets.png", pngBytes(scratch, 640, 300))
+    tree.png("assets/images/NOTE_assets.png", 640, 300)
         .file("assets/images/NOTE_assets.xml", noteAtlasXml())
-        .file("assets/week6/images/retro/pixelUI/arrows-pixels.png", pngBytes(scratch, 68, 34))
-        .file("assets/week6/images/retro/pixelUI/arrowEnds.png", pngBytes(scratch, 28, 12));
+        .png("assets/week6/images/retro/pixelUI/arrows-pixels.png", 68, 34)
+        .png("assets/week6/images/retro/pixelUI/arrowEnds.png", 28, 12);
     harness = std::make_unique<Harness>(options(tree.root()));
     tree.install({"default", "week6"});
     harness->start<FlxState>();

@@ -11,11 +11,8 @@
 #include "Highscore.h"
 #include "PlayerSettings.h"
 #include "core/FlxG.h"
-#include "render/Image.h"
 
 namespace menu_test {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -85,17 +82,6 @@ std::string xmlEscape(const std::string& s) {
   return out;
 }
 
-std::string png(int w, int h, std::uint32_t argb) {
-  vexa::render::Image img;
-  img.width = w;
-  img.height = h;
-  img.pixels.assign(static_cast<size_t>(w) * h, vexa::render::premultiply(argb));
-  testing_support::TempDir dir("vexa-menu-png");
-  vexa::render::savePng(dir / "x.png", img);
-  std::ifstream in(dir / "x.png", std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 struct Frame {
   std::string name;
   GlyphSize size;
@@ -137,7 +123,7 @@ void sizedAtlas(testing_support::AssetTree& t, const std::string& key,
   std::vector<Frame> frames;
   for (const auto& [prefix, size] : sizes)
     for (int i = 0; i < 2; ++i) frames.push_back({prefix + "000" + std::to_string(i), size});
-  t.file("assets/images/" + key + ".png", png(kAtlasSize, kAtlasSize, 0xFFFFFFFF));
+  t.png("assets/images/" + key + ".png", kAtlasSize, kAtlasSize, 0xFFFFFFFF);
   t.file("assets/images/" + key + ".xml", sparrow(frames));
 }
 
@@ -149,40 +135,39 @@ void writeMainMenuFiles(testing_support::AssetTree& t) {
     items[name + " white"] = white;
   }
   sizedAtlas(t, "main_menu", items);
-  t.file("assets/images/mainMenuBanner.png", png(kBannerWidth, kBannerHeight, 0xFFFF00FF));
+  t.png("assets/images/mainMenuBanner.png", kBannerWidth, kBannerHeight, 0xFFFF00FF);
 
   for (const char* sheet : {"Unselected", "CREDITS", "Helpers"})
-    t.file(std::string("assets/images/creditsAssets/") + sheet + ".png", png(190, 82, 0xFF445566));
+    t.png(std::string("assets/images/creditsAssets/") + sheet + ".png", 190, 82, 0xFF445566);
   std::map<std::string, GlyphSize> cards;
   for (size_t i = 0; i < kContributors.size(); ++i)
     cards[kContributors[i]] = {100 + static_cast<int>(i), 50};
   sizedAtlas(t, "creditsAssets/Select", cards);
 
   sizedAtlas(t, "campaign_menu_UI_assets", kCampaignSizes);
-  t.file("assets/images/WEEK6BG.png", png(128, 12, 0xFF000000));
-  t.file("assets/images/WEEK6BG2.png", png(148, 16, 0xFF000000));
+  t.png("assets/images/WEEK6BG.png", 128, 12, 0xFF000000);
+  t.png("assets/images/WEEK6BG2.png", 148, 16, 0xFF000000);
 }
 
 void writeTree(testing_support::AssetTree& t) {
-  t.file("assets/images/alphabet.png", png(kAtlasSize, kAtlasSize, 0xFFFFFFFF));
+  t.png("assets/images/alphabet.png", kAtlasSize, kAtlasSize, 0xFFFFFFFF);
   t.file("assets/images/alphabet.xml", sparrow(numberedFrames(atlasPrefixes(), &glyphSize)));
 
   const char* layers[] = {"SkyBG", "buildings", "lights0", "lights1", "Walls"};
   for (const char* layer : layers)
-    t.file(std::string("assets/images/menuAssets/") + layer + ".png",
-           png(kLayerWidth, kLayerHeight, 0xFF336699));
-  t.file("assets/images/VEXAlogo.png", png(kLogoWidth, kLogoHeight, 0xFFFFCC00));
-  t.file("assets/images/titleEnter.png", png(kPromptWidth, kPromptHeight, 0xFF00FF00));
+    t.png(std::string("assets/images/menuAssets/") + layer + ".png", kLayerWidth, kLayerHeight,
+          0xFF336699);
+  t.png("assets/images/VEXAlogo.png", kLogoWidth, kLogoHeight, 0xFFFFCC00);
+  t.png("assets/images/titleEnter.png", kPromptWidth, kPromptHeight, 0xFF00FF00);
   auto prompt = [](const std::string&) { return GlyphSize{kPromptWidth, kPromptHeight}; };
   t.file("assets/images/titleEnter.xml",
          sparrow(numberedFrames({"Press Enter to Begin", "ENTER PRESSED"}, +prompt)));
 
-  t.file("assets/images/mainMenuCity.png", png(64, 36, 0xFF202040));
-  t.file("assets/images/iconGrid.png", png(900, 600, 0xFFAA5500));
+  t.png("assets/images/mainMenuCity.png", 64, 36, 0xFF202040);
+  t.png("assets/images/iconGrid.png", 900, 600, 0xFFAA5500);
   for (int week = 0; week <= 6; ++week)
-    t.file("assets/images/storymenu/week" + std::to_string(week) + ".png",
-           png(300, 60, 0xFFFFFFFF));
-  t.file("assets/images/menuAssets/storyShit.png", png(100, 100, 0xFF884422));
+    t.png("assets/images/storymenu/week" + std::to_string(week) + ".png", 300, 60, 0xFFFFFFFF);
+  t.png("assets/images/menuAssets/storyShit.png", 100, 100, 0xFF884422);
   auto portrait = [](const std::string&) { return GlyphSize{100, 100}; };
   t.file(
       "assets/images/menuAssets/storyShit.xml",
