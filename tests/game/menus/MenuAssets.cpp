@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "Highscore.h"
@@ -98,7 +99,7 @@ std::string sparrow(const std::vector<Frame>& frames) {
 
 // Two numbered frames per prefix.
 std::vector<Frame> numberedFrames(const std::vector<std::string>& prefixes,
-                                  GlyphSize (*size)(const std::string&)) {
+                                  const std::function<GlyphSize(const std::string&)>& size) {
   std::vector<Frame> frames;
   for (const auto& p : prefixes)
     for (int i = 0; i < 2; ++i) {
@@ -120,9 +121,9 @@ std::string chart(const std::string& title, double bpm, const std::string& file)
 // A Sparrow atlas of one-colour image whose frames have the given sizes.
 void sizedAtlas(testing_support::AssetTree& t, const std::string& key,
                 const std::map<std::string, GlyphSize>& sizes) {
-  std::vector<Frame> frames;
-  for (const auto& [prefix, size] : sizes)
-    for (int i = 0; i < 2; ++i) frames.push_back({prefix + "000" + std::to_string(i), size});
+  std::vector<std::string> prefixes;
+  for (const auto& entry : sizes) prefixes.push_back(entry.first);
+  const auto frames = numberedFrames(prefixes, [&](const std::string& p) { return sizes.at(p); });
   t.png("assets/images/" + key + ".png", kAtlasSize, kAtlasSize, 0xFFFFFFFF);
   t.file("assets/images/" + key + ".xml", sparrow(frames));
 }
@@ -161,7 +162,7 @@ void writeTree(testing_support::AssetTree& t) {
   t.png("assets/images/titleEnter.png", kPromptWidth, kPromptHeight, 0xFF00FF00);
   auto prompt = [](const std::string&) { return GlyphSize{kPromptWidth, kPromptHeight}; };
   t.file("assets/images/titleEnter.xml",
-         sparrow(numberedFrames({"Press Enter to Begin", "ENTER PRESSED"}, +prompt)));
+         sparrow(numberedFrames({"Press Enter to Begin", "ENTER PRESSED"}, prompt)));
 
   t.png("assets/images/mainMenuCity.png", 64, 36, 0xFF202040);
   t.png("assets/images/iconGrid.png", 900, 600, 0xFFAA5500);
@@ -172,7 +173,7 @@ void writeTree(testing_support::AssetTree& t) {
   t.file(
       "assets/images/menuAssets/storyShit.xml",
       sparrow(numberedFrames(
-          {"Week 1", "Week 2", "Week 3", "week 4", "week 5", "IDOL idle Black Lines"}, +portrait)));
+          {"Week 1", "Week 2", "Week 3", "week 4", "week 5", "IDOL idle Black Lines"}, portrait)));
 
   writeMainMenuFiles(t);
 
