@@ -16,12 +16,8 @@
 
 namespace {
 
-using menu_test::MenuScene;
-
-class CreditsSubStateTest : public ::testing::Test {
+class CreditsSubStateTest : public menu_test::MenuTest {
  protected:
-  std::unique_ptr<MenuScene> scene;
-  Harness* h = nullptr;
   std::vector<std::string> opened;
   bool openerWorks = true;
   vexa::UrlOpener previousOpener;
@@ -32,8 +28,7 @@ class CreditsSubStateTest : public ::testing::Test {
       return openerWorks;
     });
     StateOrigin::stateFrom = "none";
-    scene = std::make_unique<MenuScene>();
-    h = &scene->harness;
+    openScene();
     h->start<CreditsSubState>();
     h->step();
   }

@@ -19,7 +19,6 @@
 
 namespace {
 
-using menu_test::MenuScene;
 using Json = nlohmann::ordered_json;
 using Names = std::vector<std::string>;
 
@@ -34,11 +33,8 @@ struct BopCounter : FreeplayState {
   }
 };
 
-class FreeplayStateTest : public ::testing::Test {
+class FreeplayStateTest : public menu_test::MenuTest {
  protected:
-  std::unique_ptr<MenuScene> scene;
-  Harness* h = nullptr;
-
   void SetUp() override {
     clearList();
     Highscore::songScores.clear();
@@ -47,8 +43,7 @@ class FreeplayStateTest : public ::testing::Test {
     PlayState::storyWeek = 0;
     PlayState::storyDifficulty = 1;
     Paths::currentLevel.reset();
-    scene = std::make_unique<MenuScene>();
-    h = &scene->harness;
+    openScene();
   }
   void TearDown() override {
     scene.reset();

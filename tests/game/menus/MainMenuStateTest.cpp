@@ -20,14 +20,10 @@
 
 namespace {
 
-using menu_test::MenuScene;
 using Json = nlohmann::ordered_json;
 
-class MainMenuStateTest : public ::testing::Test {
+class MainMenuStateTest : public menu_test::MenuTest {
  protected:
-  std::unique_ptr<MenuScene> scene;
-  Harness* h = nullptr;
-
   void SetUp() override {
     MainMenuState::curSelected = 0;
     MainMenuState::debugTools = false;
@@ -41,9 +37,7 @@ class MainMenuStateTest : public ::testing::Test {
     MainMenuState::debugTools = false;
   }
   MainMenuState& open(const std::string& from = "none", Json save = Json::object()) {
-    scene.reset();
-    scene = std::make_unique<MenuScene>(std::move(save));
-    h = &scene->harness;
+    openScene(std::move(save));
     StateOrigin::stateFrom = from;
     h->start<MainMenuState>();
     h->step();

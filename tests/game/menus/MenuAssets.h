@@ -4,7 +4,10 @@
 // title scene's images and prompt atlas, the intro text, the menu sounds
 // and music, the week titles and portraits, the icon grid, and a few songs
 // with charts and previews (kSongs).
+#include <gtest/gtest.h>
+
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,6 +80,20 @@ class MenuScene {
                      Harness::Options options = {});
   ~MenuScene();
   Harness harness;
+};
+
+// A fixture that opens its scene when a test asks; `h` is the scene's harness.
+class MenuTest : public ::testing::Test {
+ protected:
+  // Closes the scene that is open, then opens one over this save data.
+  void openScene(nlohmann::ordered_json save = nlohmann::ordered_json::object()) {
+    scene.reset();
+    scene = std::make_unique<MenuScene>(std::move(save));
+    h = &scene->harness;
+  }
+
+  std::unique_ptr<MenuScene> scene;
+  Harness* h = nullptr;
 };
 
 }  // namespace menu_test

@@ -17,16 +17,12 @@
 
 namespace {
 
-using menu_test::MenuScene;
 using Names = std::vector<std::string>;
 
 const std::vector<bool> kStartUnlocks = {true, true, true, true, true, true, false};
 
-class StoryMenuStateTest : public ::testing::Test {
+class StoryMenuStateTest : public menu_test::MenuTest {
  protected:
-  std::unique_ptr<MenuScene> scene;
-  Harness* h = nullptr;
-
   void SetUp() override {
     StoryMenuState::weekUnlocked = kStartUnlocks;
     StoryMenuState::curWeek = 0;
@@ -39,8 +35,7 @@ class StoryMenuStateTest : public ::testing::Test {
     PlayState::campaignScore = 7;
     PlayState::SONG = Song();
     Paths::currentLevel.reset();
-    scene = std::make_unique<MenuScene>();
-    h = &scene->harness;
+    openScene();
     h->start<FlxState>();
     h->step();
   }

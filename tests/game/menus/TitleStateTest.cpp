@@ -16,7 +16,6 @@
 
 namespace {
 
-using menu_test::MenuScene;
 using Json = nlohmann::ordered_json;
 
 // What one beat left on the screen.
@@ -46,11 +45,8 @@ struct RecordingTitle : TitleState {
   }
 };
 
-class TitleStateTest : public ::testing::Test {
+class TitleStateTest : public menu_test::MenuTest {
  protected:
-  std::unique_ptr<MenuScene> scene;
-  Harness* h = nullptr;
-
   void SetUp() override {
     beats.clear();
     TitleState::initialized = false;
@@ -69,8 +65,7 @@ class TitleStateTest : public ::testing::Test {
     scene.reset();
     // Start-up opens the title screen with the song clock at 0.
     Conductor::songPosition = 0;
-    scene = std::make_unique<MenuScene>(std::move(save));
-    h = &scene->harness;
+    openScene(std::move(save));
     // Seeded before the title screen picks its intro pair.
     h->start<FlxState>();
     h->step();

@@ -11,18 +11,15 @@
 
 namespace {
 
-using menu_test::MenuScene;
 using Json = nlohmann::ordered_json;
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kCyan = 0x33FFFF;
 
-class WeekMenuSpritesTest : public ::testing::Test {
+class WeekMenuSpritesTest : public menu_test::MenuTest {
  protected:
-  std::unique_ptr<MenuScene> scene;
   void open(Json save = Json::object()) {
-    scene.reset();
-    scene = std::make_unique<MenuScene>(std::move(save));
+    openScene(std::move(save));
     scene->harness.start<FlxState>();
     scene->harness.step();
   }
