@@ -6,8 +6,8 @@
 
 #include "Conductor.h"
 #include "Song.h"
+#include "TraceCapture.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 
 void PrintTo(const BpmChangeEntry& e, std::ostream* os) {
   *os << "{" << e.stepTime << ", " << e.songTime << ", " << e.bpm << "}";
@@ -16,20 +16,7 @@ void PrintTo(const BpmChangeEntry& e, std::ostream* os) {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-struct TraceCapture {
-  std::vector<std::string> lines;
-  vexa::log::Sink previous;
-  TraceCapture() {
-    previous = vexa::log::setSink([this](const std::string& l) { lines.push_back(l); });
-  }
-  ~TraceCapture() { vexa::log::setSink(previous); }
-  bool any(const std::string& part) const {
-    for (const auto& l : lines)
-      if (l.find(part) != std::string::npos) return true;
-    return false;
-  }
-};
+using testing_support::TraceCapture;
 
 class ConductorTest : public ::testing::Test {
  protected:
@@ -87,7 +74,7 @@ TEST_F(ConductorTest, ChangeBpmIgnoresTemposWithoutFiniteBeats) {
     EXPECT_EQ(Conductor::bpm, 100) << bad;
     EXPECT_EQ(Conductor::stepCrochet, 150) << bad;
   }
-  EXPECT_TRUE(log.any("unusable bpm"));
+  EXPECT_TRUE(log.contains("unusable bpm"));
 }
 
 struct WindowCase {
@@ -129,11 +116,11 @@ TEST_F(ConductorTest, TempoMapOfSectionChanges) {
       100, {section(16), section(16, 150, true), section(16, 150, true), section(16, 120, true)})));
   EXPECT_EQ(Conductor::bpmChangeMap,
             (std::vector<BpmChangeEntry>{{16, 2400, 150}, {48, 5600, 120}}));
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_NE(log.lines[0].find("new BPM map BUDDY [{stepTime: 16, songTime: 2400, bpm: 150},"
-                              "{stepTime: 48, songTime: 5600, bpm: 120}]"),
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("new BPM map BUDDY [{stepTime: 16, songTime: 2400, bpm: 150},"
+                                "{stepTime: 48, songTime: 5600, bpm: 120}]"),
             std::string::npos)
-      << log.lines[0];
+      << log.lines()[0];
 }
 
 TEST_F(ConductorTest, TempoMapEdgeCases) {
@@ -178,7 +165,7 @@ TEST_F(ConductorTest, UnusableSectionTempoIsReported) {
   bad["notes"][0]["bpm"] = "fast";
   Conductor::mapBPMChanges(Song(bad));
   EXPECT_TRUE(Conductor::bpmChangeMap.empty());
-  EXPECT_TRUE(log.any("unusable bpm"));
+  EXPECT_TRUE(log.contains("unusable bpm"));
 }
 
 TEST_F(ConductorTest, ChartWithoutTempoIsMappedAtTheCurrentTempo) {

@@ -4,7 +4,7 @@
 
 #include "EtternaFunctions.h"
 #include "PlayState.h"
-#include "core/Log.h"
+#include "TraceCapture.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ TEST(EtternaFunctions, ErfIsOddAndClose) {
 }
 
 TEST(EtternaFunctions, ChartCounts) {
-  auto previous = vexa::log::setSink([](const std::string&) {});
+  const testing_support::TraceCapture quiet;
   PlayState::SONG = Song::parseJSONshit(R"({"song":{"notes":[]}})");
   EXPECT_EQ(EtternaFunctions::getNotes(), 0);
   EXPECT_EQ(EtternaFunctions::getHolds(), 0);
@@ -82,7 +82,6 @@ TEST(EtternaFunctions, ChartCounts) {
   EXPECT_EQ(EtternaFunctions::getHolds(), 2);
   EXPECT_EQ(EtternaFunctions::getMapMaxScore(), 1050);
   PlayState::SONG = Song();
-  vexa::log::setSink(previous);
 }
 
 }  // namespace
