@@ -32,20 +32,22 @@ std::string noteAtlasXml() {
   return xml + "</TextureAtlas>\n";
 }
 
+// A headless game over this folder.
+std::unique_ptr<Harness> headlessGame(const fs::path& root) {
+  Harness::Options options;
+  options.assetRoot = root;
+  return std::make_unique<Harness>(options);
+}
+
 // A game folder with both note styles' graphics.
 class Notes : public ::testing::Test {
  protected:
-  static Harness::Options options(const fs::path& root) {
-    Harness::Options o;
-    o.assetRoot = root;
-    return o;
-  }
   void SetUp() override {
     tree.png("assets/images/NOTE_assets.png", 640, 300)
         .file("assets/images/NOTE_assets.xml", noteAtlasXml())
         .png("assets/week6/images/retro/pixelUI/arrows-pixels.png", 68, 34)
         .png("assets/week6/images/retro/pixelUI/arrowEnds.png", 28, 12);
-    harness = std::make_unique<Harness>(options(tree.root()));
+    harness = headlessGame(tree.root());
     tree.install({"default", "week6"});
     harness->start<FlxState>();
     FlxG::save.data = Json{{"downscroll", false}, {"scrollSpeed", 1}};
@@ -224,14 +226,21 @@ TEST_F(Notes, LatenessSticksAndFadesOnlyDown) {
 
 namespace {
 
-TEST(NotesWithoutGraphics, MissingArtIsReportedNotFatal) {
+// A game folder without any note graphics.
+class NotesWithoutGraphics : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tree.file("assets/data/empty.txt", "");
+    harness = headlessGame(tree.root());
+    tree.install({"default"});
+    harness->start<FlxState>();
+  }
+
   testing_support::AssetTree tree;
-  tree.file("assets/data/empty.txt", "");
-  Harness::Options options;
-  options.assetRoot = tree.root();
-  Harness harness(options);
-  tree.install({"default"});
-  harness.start<FlxState>();
+  std::unique_ptr<Harness> harness;
+};
+
+TEST_F(NotesWithoutGraphics, MissingArtIsReportedNotFatal) {
   for (const char* style : {"normal", "pixel"}) {
     PlayState::SONG = Song(Json{{"song", "Test"}, {"noteStyle", style}});
     auto head = std::make_shared<Note>(10, 1);
@@ -245,14 +254,7 @@ TEST(NotesWithoutGraphics, MissingArtIsReportedNotFatal) {
 
 // Gameplay destroys each note as it is hit; a destroyed note must not keep
 // the earlier ones alive, or the last release unwinds the whole song at once.
-TEST(NotesWithoutGraphics, DestroyedNotesReleaseTheNotesBeforeThem) {
-  testing_support::AssetTree tree;
-  tree.file("assets/data/empty.txt", "");
-  Harness::Options options;
-  options.assetRoot = tree.root();
-  Harness harness(options);
-  tree.install({"default"});
-  harness.start<FlxState>();
+TEST_F(NotesWithoutGraphics, DestroyedNotesReleaseTheNotesBeforeThem) {
   PlayState::SONG = Song(Json{{"song", "Test"}});
   auto first = std::make_shared<Note>(0, 0);
   std::weak_ptr<Note> firstSeen = first;
