@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "SoundTestKit.h"
 #include "TestPaths.h"
@@ -61,10 +60,7 @@ TEST(SoundAsset, LoadsOnAWorkerAndAnswersOnTheMainThread) {
   std::string error;
   FlxG::sound.loadAsync(good).onComplete([&](const auto& a) { loaded = a; });
   FlxG::sound.loadAsync((dir / "absent.ogg").string()).onError([&](const auto& e) { error = e; });
-  for (int i = 0; i < 500 && (!loaded || error.empty()); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    h.step();
-  }
+  h.settle([&] { return loaded && !error.empty(); }, 500, std::chrono::milliseconds(2));
   ASSERT_TRUE(loaded);
   EXPECT_TRUE(FlxG::sound.isCached(good));
   EXPECT_NEAR(loaded->lengthMs(), 500, 1e-9);
