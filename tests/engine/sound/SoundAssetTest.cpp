@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 
+#include "AssetTree.h"
 #include "SoundTestKit.h"
 #include "TestPaths.h"
 #include "assets/Assets.h"
@@ -13,21 +13,18 @@
 // Sounds by asset id: the manifest's kind decides whether a sound is decoded
 // whole and shared or streamed per track.
 TEST(SoundAsset, ManifestKindsDecideDecodingOrStreaming) {
-  testing_support::TempDir root;
+  testing_support::AssetTree tree;
   namespace fs = std::filesystem;
-  fs::create_directories(root / "assets/songs/tune");
-  fs::create_directories(root / "assets/shared/sounds");
-  fs::create_directories(root / "manifest");
-  soundkit::writeOgg(root / "assets/songs/tune/Inst.ogg", soundkit::sine(2.0, 220));
-  soundkit::writeOgg(root / "assets/shared/sounds/hit.ogg", soundkit::sine(0.2, 880));
-  std::ofstream(root / "manifest/songs.json") << R"({"name":"songs","rootPath":"assets/songs/",
-    "assets":[{"id":"assets/songs/tune/Inst.ogg","path":"assets/songs/tune/Inst.ogg","type":"MUSIC","size":1}]})";
-  std::ofstream(root / "manifest/shared.json") << R"({"name":"shared","rootPath":"assets/shared/",
-    "assets":[{"id":"assets/shared/sounds/hit.ogg","path":"assets/shared/sounds/hit.ogg","type":"SOUND","size":1}]})";
+  fs::create_directories(tree.root() / "assets/songs/tune");
+  fs::create_directories(tree.root() / "assets/shared/sounds");
+  soundkit::writeOgg(tree.root() / "assets/songs/tune/Inst.ogg", soundkit::sine(2.0, 220));
+  soundkit::writeOgg(tree.root() / "assets/shared/sounds/hit.ogg", soundkit::sine(0.2, 880));
+  tree.adoptFiles();
 
   Harness::Options options;
-  options.assetRoot = root.path();
+  options.assetRoot = tree.root();
   Harness h(options);
+  tree.writeManifests({"songs", "shared"});
   h.loadLibraries({"songs", "shared"});
   h.start<FlxState>();
 
