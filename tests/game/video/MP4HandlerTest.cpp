@@ -16,9 +16,7 @@ using video_test::stepUntilReal;
 struct NextScreen : FlxState {};
 
 int videoQuadCount(const Harness& h) {
-  int n = 0;
-  for (const auto& q : h.lastFrame().overlay) n += q.texture == "VlcBitmap";
-  return n;
+  return static_cast<int>(video_test::videoQuads(h).size());
 }
 
 TEST(MP4HandlerCheckFileTest, LocationsOfPaths) {

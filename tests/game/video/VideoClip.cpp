@@ -82,6 +82,13 @@ bool stepUntilReal(Harness& h, const std::function<bool()>& done) {
   return h.settle(done, 5000, std::chrono::milliseconds(2));
 }
 
+std::vector<vexa::render::RecordedQuad> videoQuads(const Harness& h) {
+  std::vector<vexa::render::RecordedQuad> out;
+  for (const auto& q : h.lastFrame().overlay)
+    if (q.texture == "VlcBitmap") out.push_back(q);
+  return out;
+}
+
 bool nearlyGreen(std::uint32_t argb) {
   return channel(argb, 24) == 255 && channel(argb, 16) < 40 && channel(argb, 8) > 215 &&
          channel(argb, 0) < 40;

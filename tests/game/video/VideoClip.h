@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "TestPaths.h"
 #include "harness/Harness.h"
@@ -44,6 +45,9 @@ class VideoTest : public ::testing::Test {
 // Steps the harness with a short real pause per frame, so LibVLC's threads
 // play on, until `done` holds; false after about ten seconds.
 bool stepUntilReal(Harness& h, const std::function<bool()>& done);
+
+// The quads the video bitmap drew over the game in the last frame.
+std::vector<vexa::render::RecordedQuad> videoQuads(const Harness& h);
 
 // Channels of a decoded pixel (0xAARRGGBB) near pure green or pure blue.
 bool nearlyGreen(std::uint32_t argb);

@@ -15,14 +15,8 @@ namespace {
 using video_test::kClipHeight;
 using video_test::kClipWidth;
 using video_test::stepUntilReal;
+using video_test::videoQuads;
 using vlc::VlcBitmap;
-
-std::vector<vexa::render::RecordedQuad> videoQuads(const Harness& h) {
-  std::vector<vexa::render::RecordedQuad> out;
-  for (const auto& q : h.lastFrame().overlay)
-    if (q.texture == "VlcBitmap") out.push_back(q);
-  return out;
-}
 
 struct Calls {
   int ready = 0, play = 0, complete = 0, error = 0, progress = 0, stop = 0;
