@@ -27,10 +27,7 @@ class DiscordClientTest : public ::testing::Test {
     DiscordClient::Settings s;
     s.clientId = id;
     s.processInterval = 10ms;
-    s.connection.socketDirs = {dir.path()};
-    s.connection.pumpInterval = 10ms;
-    s.connection.minReconnectDelay = 20ms;
-    s.connection.maxReconnectDelay = 80ms;
+    s.connection = fastPresenceOptions(dir.path());
     return s;
   }
 

@@ -14,6 +14,17 @@
 #include <vector>
 
 #include "presence/IpcFrame.h"
+#include "presence/PresenceClient.h"
+
+// Looks for the socket only in `dir` and pumps and reconnects quickly.
+inline presence::PresenceOptions fastPresenceOptions(const std::filesystem::path& dir) {
+  presence::PresenceOptions options;
+  options.socketDirs = {dir};
+  options.pumpInterval = std::chrono::milliseconds(10);
+  options.minReconnectDelay = std::chrono::milliseconds(20);
+  options.maxReconnectDelay = std::chrono::milliseconds(80);
+  return options;
+}
 
 class FakePresenceServer {
  public:

@@ -32,15 +32,6 @@ class PresenceClientTest : public ::testing::Test {
  protected:
   testing_support::TempDir dir{"vexa-ipc"};
 
-  presence::PresenceOptions fastOptions() {
-    presence::PresenceOptions options;
-    options.socketDirs = {dir.path()};
-    options.pumpInterval = 10ms;
-    options.minReconnectDelay = 20ms;
-    options.maxReconnectDelay = 80ms;
-    return options;
-  }
-
   void start(const std::string& id = "123456789012345678") {
     presence::PresenceHandlers handlers;
     handlers.ready = [this](const presence::PresenceUser& user) {
@@ -53,7 +44,7 @@ class PresenceClientTest : public ::testing::Test {
     handlers.errored = [this](int code, const std::string& m) {
       seen.errors.emplace_back(code, m);
     };
-    client.initialize(id, handlers, fastOptions());
+    client.initialize(id, handlers, fastPresenceOptions(dir.path()));
   }
 
   // Runs the callbacks until `done` holds.
