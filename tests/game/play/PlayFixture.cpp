@@ -150,7 +150,6 @@ void writeTree(testing_support::AssetTree& tree) {
        {"zbz_loss_sfx", "zbz_loss_sfx-pixel", "confirmMenu", "cancelMenu", "Lights_Shut_off"})
     tree.ogg("assets/sounds/" + std::string(sound) + ".ogg", 0.1);
   writePauseAltArt(root / "assets/images/pauseAlt");
-  writePauseAltArt(root / "assets/images/pauseAlt");
   for (const auto& [music, seconds] : kExitMusic)
     tree.ogg("assets/music/" + std::string(music) + ".ogg", seconds);
   // A song with lyrics (one line without a step) and an opening dialogue.
