@@ -255,17 +255,21 @@ void resetPlayStatics() {
   Conductor::songPosition = 0;
 }
 
+void preparePlayStatics(Song song) {
+  setSaveDefaults();
+  PlayerSettings::init();
+  PlayerSettings::player1->controls->loadKeyBinds();
+  resetPlayStatics();
+  PlayState::SONG = std::move(song);
+}
+
 PlayHost::PlayHost(Song song, Harness::Options options)
     : h([&] {
         if (!options.assetRoot) options.assetRoot = assetRoot();
         return options;
       }()) {
   h.loadLibraries({"default", "shared", "songs", "week6"});
-  setSaveDefaults();
-  PlayerSettings::init();
-  PlayerSettings::player1->controls->loadKeyBinds();
-  resetPlayStatics();
-  PlayState::SONG = std::move(song);
+  preparePlayStatics(std::move(song));
   // As the loading screen sets it before a play.
   Paths::setCurrentLevel("week" + std::to_string(PlayState::storyWeek));
 }

@@ -84,6 +84,10 @@ std::vector<std::filesystem::path> replayFiles();
 // values (normal difficulty, no replay, no offset test).
 void resetPlayStatics();
 
+// The save defaults, player 1's keys, the play statics reset and
+// PlayState::SONG set to `song`: all a play needs beyond its libraries.
+void preparePlayStatics(Song song);
+
 // A harness over the shared folder (unless the options name another) with the save defaults,
 // PlayState::SONG set to the chart and the other play statics at their start values.
 struct PlayHost {

@@ -4,7 +4,6 @@
 #include "Boyfriend.h"
 #include "Character.h"
 #include "Paths.h"
-#include "PlayerSettings.h"
 #include "assets/Assets.h"
 #include "display/FlxTrail.h"
 
@@ -28,11 +27,7 @@ void loadWeekLibraries(int week) {
 
 void preparePlay(Song song, int week) {
   loadWeekLibraries(week);
-  play_test::setSaveDefaults();
-  PlayerSettings::init();
-  PlayerSettings::player1->controls->loadKeyBinds();
-  play_test::resetPlayStatics();
-  PlayState::SONG = std::move(song);
+  play_test::preparePlayStatics(std::move(song));
   PlayState::storyWeek = week;
 }
 
