@@ -9,7 +9,6 @@
 #include "FreeplayState.h"
 #include "GameOverSubstate.h"
 #include "PlayFixture.h"
-#include "PlayerSettings.h"
 #include "StoryMenuState.h"
 #include "core/FlxG.h"
 #include "core/FlxGame.h"
@@ -32,7 +31,6 @@ struct DeathHost : PlayHost {
           song.data["player1"] = player;
           return song;
         }()) {
-    PlayerSettings::init();
     start();
     playScreen = &play();
     play().health = 0;

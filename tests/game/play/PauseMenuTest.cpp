@@ -11,7 +11,6 @@
 #include "ModchartState.h"
 #include "PauseSubState.h"
 #include "PlayFixture.h"
-#include "PlayerSettings.h"
 #include "Replay.h"
 #include "ReplaySettings.h"
 #include "assets/Assets.h"
@@ -45,9 +44,7 @@ struct SongFolder {
 
 // A play of "Pause Song" paused with ENTER once the countdown runs.
 struct PauseHost : PlayHost {
-  PauseHost() : PlayHost(chart(150, {section(true, {{3000, 0}})}, "Pause Song")) {
-    PlayerSettings::init();
-  }
+  PauseHost() : PlayHost(chart(150, {section(true, {{3000, 0}})}, "Pause Song")) {}
   void startPaused() {
     start();
     playScreen = &play();

@@ -7,7 +7,6 @@
 #include "MainMenuState.h"
 #include "ModchartState.h"
 #include "PlayFixture.h"
-#include "PlayerSettings.h"
 #include "Replay.h"
 #include "ReplaySettings.h"
 #include "ShredPause.h"
@@ -24,7 +23,7 @@ using play_test::section;
 namespace {
 
 struct ExitHost : PlayHost {
-  ExitHost() : PlayHost(chart(150, {section(true, {{3000, 0}})})) { PlayerSettings::init(); }
+  ExitHost() : PlayHost(chart(150, {section(true, {{3000, 0}})})) {}
   template <typename S>
   S* next() {
     return dynamic_cast<S*>(h.game().requestedState().get());

@@ -28,7 +28,6 @@ Harness::Options sixtyFps() {
 struct StoryHost : StageHost {
   StoryHost(const char* song, int week) : StageHost(song, week, sixtyFps()) {
     PlayState::isStoryMode = true;
-    PlayState::storyWeek = week;
   }
   void start() {
     started = h.clock().nowSeconds();
