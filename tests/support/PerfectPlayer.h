@@ -27,6 +27,16 @@
 
 namespace testing_support {
 
+// Player 1's first bound keyboard key for a lane (-1 when there is none).
+inline int laneKey(int lane) {
+  static constexpr std::array<Control, 4> kLanes = {Control::LEFT, Control::DOWN, Control::UP,
+                                                    Control::RIGHT};
+  if (!PlayerSettings::player1) return -1;
+  const auto keys = PlayerSettings::player1->controls->getInputsFor(
+      kLanes[static_cast<std::size_t>(lane)], Device::Keys());
+  return keys.empty() ? -1 : keys.front();
+}
+
 class PerfectPlayer {
  public:
   explicit PerfectPlayer(Harness& h, double errorMs = 0) : h_(h), error_(errorMs) {}
@@ -68,15 +78,6 @@ class PerfectPlayer {
 
  private:
   double frameMs() const { return h_.options().frameSeconds * 1000; }
-
-  static int laneKey(int lane) {
-    static constexpr std::array<Control, 4> kLanes = {Control::LEFT, Control::DOWN, Control::UP,
-                                                      Control::RIGHT};
-    if (!PlayerSettings::player1) return -1;
-    const auto keys = PlayerSettings::player1->controls->getInputsFor(
-        kLanes[static_cast<std::size_t>(lane)], Device::Keys());
-    return keys.empty() ? -1 : keys.front();
-  }
 
   void plan(PlayState& play) {
     if (play_.lock().get() != &play) {

@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <set>
 
 #include "Conductor.h"
-#include "Controls.h"
+#include "PerfectPlayer.h"
 #include "PlayFixture.h"
-#include "PlayerSettings.h"
 #include "Replay.h"
 #include "ReplaySettings.h"
 #include "core/FlxG.h"
@@ -23,6 +21,7 @@ using play_test::section;
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::laneKey;
 
 // One press of a lane at a chart time, held for `holdMs`.
 struct Press {
@@ -30,14 +29,6 @@ struct Press {
   int lane;
   double holdMs = 0;
 };
-
-int laneKey(int lane) {
-  static constexpr std::array<Control, 4> kLanes = {Control::LEFT, Control::DOWN, Control::UP,
-                                                    Control::RIGHT};
-  return PlayerSettings::player1->controls
-      ->getInputsFor(kLanes[static_cast<std::size_t>(lane)], Device::Keys())
-      .front();
-}
 
 // Plays the current PlayState to its end with the given presses (none: no
 // input at all) and gives the strum times of the player notes it hit.
