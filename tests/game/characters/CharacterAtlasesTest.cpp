@@ -9,6 +9,7 @@
 #include "Character.h"
 #include "CharacterTable.h"
 #include "HealthIcon.h"
+#include "TestName.h"
 #include "harness/Harness.h"
 
 namespace {
@@ -52,12 +53,7 @@ INSTANTIATE_TEST_SUITE_P(AllIds, CharacterAtlases, ::testing::ValuesIn([] {
                            for (const auto& e : characterTable()) ids.push_back(e.id);
                            return ids;
                          }()),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           for (char& ch : name)
-                             if (ch == '-') ch = '_';
-                           return name;
-                         });
+                         [](const auto& info) { return testing_support::testName(info.param); });
 
 TEST(BuiltIconsAndActors, EveryIconCellAndEveryDanceFrameIsThere) {
   BuiltTree tree;

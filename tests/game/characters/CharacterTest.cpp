@@ -9,6 +9,7 @@
 #include "Character.h"
 #include "CharacterTestSupport.h"
 #include "Conductor.h"
+#include "TestName.h"
 
 namespace {
 
@@ -125,12 +126,7 @@ TEST_P(CharacterIds, BuildsEachIdOnBothSides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllIds, CharacterIds, ::testing::ValuesIn(kExpected),
-                         [](const auto& info) {
-                           std::string name = info.param.id;
-                           for (char& c : name)
-                             if (c == '-') c = '_';
-                           return name;
-                         });
+                         [](const auto& info) { return testing_support::testName(info.param.id); });
 
 class CharacterBehaviour : public ::testing::Test {
  protected:

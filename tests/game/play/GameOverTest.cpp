@@ -10,6 +10,7 @@
 #include "GameOverSubstate.h"
 #include "PlayFixture.h"
 #include "StoryMenuState.h"
+#include "TestName.h"
 #include "core/FlxG.h"
 #include "core/FlxGame.h"
 #include "display/FlxCamera.h"
@@ -178,7 +179,7 @@ const BackCase kBackCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(GameOver, GameOverBack, testing::ValuesIn(kBackCases),
                          [](const testing::TestParamInfo<BackCase>& info) {
-                           return play_test::testName(info.param.moment);
+                           return testing_support::testName(info.param.moment);
                          });
 
 TEST(GameOver, AcceptAndBackTogetherLeaveForTheMenu) {

@@ -17,6 +17,7 @@
 #include "Replay.h"
 #include "ReplaySettings.h"
 #include "StoryMenuState.h"
+#include "TestName.h"
 #include "core/FlxG.h"
 #include "core/FlxGame.h"
 #include "core/FlxTransitionableState.h"
@@ -131,7 +132,7 @@ const EndCase kEndCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(PlayEnd, EndSongBranches, testing::ValuesIn(kEndCases),
                          [](const testing::TestParamInfo<EndCase>& info) {
-                           return play_test::testName(info.param.name);
+                           return testing_support::testName(info.param.name);
                          });
 
 TEST(PlayEnd, StoryLoadsTheNextChartOfTheDifficulty) {

@@ -1,7 +1,6 @@
 #include "PlayFixture.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 
 #include "../characters/CharacterAssets.h"
@@ -182,19 +181,6 @@ double exitMusicSeconds(const std::string& key) {
   for (const auto& [music, seconds] : kExitMusic)
     if (key == music) return seconds;
   return 0;
-}
-
-std::string testName(const std::string& description) {
-  std::string name;
-  for (char c : description) {
-    const bool word = std::isalnum(static_cast<unsigned char>(c)) != 0;
-    if (word)
-      name += c;
-    else if (!name.empty() && name.back() != '_')
-      name += '_';
-  }
-  while (!name.empty() && name.back() == '_') name.pop_back();
-  return name;
 }
 
 void setSaveDefaults() {

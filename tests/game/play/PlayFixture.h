@@ -73,10 +73,6 @@ nlohmann::ordered_json section(bool mustHit, const std::vector<ChartNote>& notes
 Song chart(double bpm, const std::vector<nlohmann::ordered_json>& sections,
            const std::string& title = "Test Song", double speed = 1);
 
-// A parameterised test's name from a case's description ("story, last
-// song" -> "story_last_song").
-std::string testName(const std::string& description);
-
 // The replay files written so far, oldest first.
 std::vector<std::filesystem::path> replayFiles();
 
