@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "PngFile.h"
 #include "assets/Assets.h"
-#include "render/Image.h"
 #include "sound/OggVorbisEncoder.h"
 
 namespace fs = std::filesystem;
@@ -55,12 +55,7 @@ AssetTree& AssetTree::file(const std::string& relativePath, const std::string& c
 
 AssetTree& AssetTree::png(const std::string& relativePath, int width, int height,
                           std::uint32_t argb) {
-  vexa::render::Image image;
-  image.width = width;
-  image.height = height;
-  image.pixels.assign(static_cast<size_t>(width) * height, vexa::render::premultiply(argb));
-  fs::create_directories((root() / relativePath).parent_path());
-  vexa::render::savePng(root() / relativePath, image);
+  writeSolidPng(root() / relativePath, width, height, argb);
   entries_.push_back({relativePath, AssetType::IMAGE});
   return *this;
 }
