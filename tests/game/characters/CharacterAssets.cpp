@@ -6,6 +6,7 @@
 
 #include "CharacterTable.h"
 #include "PngFile.h"
+#include "SparrowXml.h"
 
 namespace character_test {
 
@@ -25,7 +26,7 @@ using Prefixes = std::map<std::string, int>;
 void writeAtlas(const fs::path& base, const Prefixes& prefixes, bool packer) {
   writePng(base.string() + ".png", kFrameWidth, kFrameHeight,
            [](int x, int) { return x < kFrameWidth / 2 ? kLeftHalf : kRightHalf; });
-  std::string text = packer ? "" : "<?xml version=\"1.0\"?>\n<TextureAtlas imagePath=\"x.png\">\n";
+  std::string text;
   for (const auto& [prefix, count] : prefixes)
     for (int i = 0; i < count; ++i) {
       std::string name = numbered(prefix, i);
@@ -33,12 +34,12 @@ void writeAtlas(const fs::path& base, const Prefixes& prefixes, bool packer) {
         text += name + " = 0 0 " + std::to_string(kFrameWidth) + " " +
                 std::to_string(kFrameHeight) + "\n";
       else
-        text += "  <SubTexture name=\"" + name + "\" x=\"0\" y=\"0\" width=\"" +
-                std::to_string(kFrameWidth) + "\" height=\"" + std::to_string(kFrameHeight) +
-                "\"/>\n";
+        text += testing_support::subTexture(name, 0, 0, kFrameWidth, kFrameHeight);
     }
-  if (!packer) text += "</TextureAtlas>\n";
-  writeFile(base.string() + (packer ? ".txt" : ".xml"), text);
+  if (packer)
+    writeFile(base.string() + ".txt", text);
+  else
+    writeFile(base.string() + ".xml", testing_support::atlasXml("x.png", text));
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 // half. Icon cell n is split the same way into cellColor(n, false) and
 // cellColor(n, true).
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "SparrowXml.h"
 #include "TestPaths.h"
 
 namespace character_test {
@@ -21,12 +21,7 @@ constexpr std::uint32_t kRightHalf = 0xFF0000FF;
 // Frames written under a prefix that is only played whole.
 constexpr int kPrefixFrames = 14;
 
-// The name of frame `number` under `prefix` ("prefix0007").
-inline std::string numbered(const std::string& prefix, int number) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%04d", number);
-  return prefix + digits;
-}
+using testing_support::numbered;
 
 // Cell n of the icon grid: the left or the right half's colour.
 std::uint32_t cellColor(int cell, bool rightHalf);

@@ -11,6 +11,7 @@
 #include "PngFile.h"
 #include "Replay.h"
 #include "SoundTestKit.h"
+#include "SparrowXml.h"
 #include "core/FlxG.h"
 
 namespace play_test {
@@ -25,20 +26,11 @@ struct Region {
   int x, y, w, h;
 };
 
-std::string subTexture(const std::string& name, Region r) {
-  return "  <SubTexture name=\"" + name + "\" x=\"" + std::to_string(r.x) + "\" y=\"" +
-         std::to_string(r.y) + "\" width=\"" + std::to_string(r.w) + "\" height=\"" +
-         std::to_string(r.h) + "\"/>\n";
-}
-
 // Numbered frames prefix0000 .. under one region.
 std::string frames(const std::string& prefix, int count, Region r) {
   std::string text;
-  for (int i = 0; i < count; ++i) {
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%04d", i);
-    text += subTexture(prefix + digits, r);
-  }
+  for (int i = 0; i < count; ++i)
+    text += testing_support::subTexture(testing_support::numbered(prefix, i), r.x, r.y, r.w, r.h);
   return text;
 }
 
@@ -54,7 +46,7 @@ void writeNoteAtlas(const fs::path& base) {
     if (y >= 50 && y < 50 + kHoldEndHeight && x < kArrowFrame + kHoldPieceWidth) return 0xFFFF4040;
     return 0;
   });
-  std::string xml = "<?xml version=\"1.0\"?>\n<TextureAtlas imagePath=\"NOTE_assets.png\">\n";
+  std::string xml;
   for (const char* colour : {"purple", "blue", "green", "red"}) {
     xml += frames(std::string(colour) + "0", 1, arrow);
     xml += frames(std::string(colour) + " hold piece", 1, piece);
@@ -68,8 +60,8 @@ void writeNoteAtlas(const fs::path& base) {
     xml += frames(std::string(lane) + " press", 4, arrow);
     xml += frames(std::string(lane) + " confirm", 4, arrow);
   }
-  xml += "</TextureAtlas>\n";
-  std::ofstream(base.string() + ".xml", std::ios::binary) << xml;
+  std::ofstream(base.string() + ".xml", std::ios::binary)
+      << testing_support::atlasXml("NOTE_assets.png", xml);
 }
 
 // The alternative pause screen: a backdrop, the dancer and the two buttons,
@@ -80,13 +72,11 @@ void writePauseAltArt(const fs::path& dir) {
   const Region cell{0, 0, 100, 50};
   writeSolidPng(dir / "bfLol.png", 100, 50, 0xFF40A0FF);
   std::ofstream(dir / "bfLol.xml", std::ios::binary)
-      << "<?xml version=\"1.0\"?>\n<TextureAtlas imagePath=\"bfLol.png\">\n"
-      << frames("funnyThing", 4, cell) << "</TextureAtlas>\n";
+      << testing_support::atlasXml("bfLol.png", frames("funnyThing", 4, cell));
   writeSolidPng(dir / "pauseUI.png", 100, 50, 0xFFFFFF40);
-  std::ofstream(dir / "pauseUI.xml", std::ios::binary)
-      << "<?xml version=\"1.0\"?>\n<TextureAtlas imagePath=\"pauseUI.png\">\n"
-      << frames("bluereplay", 1, cell) << frames("yellowreplay", 1, cell)
-      << frames("bluecancel", 1, cell) << frames("cancelyellow", 1, cell) << "</TextureAtlas>\n";
+  std::ofstream(dir / "pauseUI.xml", std::ios::binary) << testing_support::atlasXml(
+      "pauseUI.png", frames("bluereplay", 1, cell) + frames("yellowreplay", 1, cell) +
+                         frames("bluecancel", 1, cell) + frames("cancelyellow", 1, cell));
 }
 
 void writeTree(testing_support::AssetTree& tree) {
