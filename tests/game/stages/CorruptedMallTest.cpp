@@ -32,15 +32,11 @@ Harness::Options options() {
   return o;
 }
 
-int indexOf(PlayState& p, const std::shared_ptr<FlxBasic>& object) {
-  return p.indexOf(object);
-}
-
 void expectCorrupted(PlayState& p, int oldIndex) {
   EXPECT_EQ(PlayState::dad->curCharacter, "parents-creepy");
   EXPECT_DOUBLE_EQ(PlayState::dad->x, -280);
   EXPECT_DOUBLE_EQ(PlayState::dad->y, 100);
-  EXPECT_EQ(indexOf(p, PlayState::dad), oldIndex) << "drawn in the old opponent's place";
+  EXPECT_EQ(p.indexOf(PlayState::dad), oldIndex) << "drawn in the old opponent's place";
   EXPECT_FALSE(p.sky->visible);
   EXPECT_TRUE(p.skyCorrupt->visible);
   EXPECT_FALSE(p.bgEscalator->visible);
@@ -64,7 +60,7 @@ TEST(CorruptedMall, OneWorkerBuildsTheOpponentAndBeat224SwapsItIn) {
   EXPECT_EQ(p.corruptedOpponentBuild.get(), worker) << "no worker per beat";
 
   const auto christmas = PlayState::dad;
-  const int oldIndex = indexOf(p, christmas);
+  const int oldIndex = p.indexOf(christmas);
   ASSERT_TRUE(host.h.stepUntil([&] { return p.curBeat >= 220; }, 9000));
   EXPECT_EQ(PlayState::dad, christmas);
   host.h.stepSeconds(0.3);
@@ -103,7 +99,7 @@ TEST(CorruptedMall, ALateWorkerIsSwappedInTheFirstFrameAfterItIsDone) {
   Build* worker = p.corruptedOpponentBuild.get();
 
   const auto christmas = PlayState::dad;
-  const int oldIndex = indexOf(p, christmas);
+  const int oldIndex = p.indexOf(christmas);
   ASSERT_TRUE(host.h.stepUntil([&] { return p.curBeat >= 230; }, 9000));
   EXPECT_EQ(p.corruptedOpponentBuild.get(), worker) << "the given worker is the only one";
   EXPECT_EQ(PlayState::dad, christmas) << "not ready: nothing changes";
