@@ -251,16 +251,23 @@ TEST(PlayFlow, AGirlfriendSpeedBelowOneDancesEveryBeat) {
 // An overlay that stays until the test closes it.
 struct Overlay : FlxSubState {};
 
-TEST(PlayPause, TheCountdownHoldsWhilePaused) {
-  PlayHost host(chart(100, {}));
-  host.start();
+// Pauses the play under a fresh overlay and runs a frame.
+std::shared_ptr<Overlay> pauseUnderOverlay(PlayHost& host) {
   auto& play = host.play();
-  host.h.stepSeconds(0.3);
   play.paused = true;
   play.persistentUpdate = false;
   auto overlay = std::make_shared<Overlay>();
   play.openSubState(overlay);
   host.h.step();
+  return overlay;
+}
+
+TEST(PlayPause, TheCountdownHoldsWhilePaused) {
+  PlayHost host(chart(100, {}));
+  host.start();
+  auto& play = host.play();
+  host.h.stepSeconds(0.3);
+  auto overlay = pauseUnderOverlay(host);
   EXPECT_FALSE(play.startTimer->active);
   const double clock = Conductor::songPosition;
   host.h.stepSeconds(2);
@@ -278,11 +285,7 @@ TEST(PlayPause, ResumingResyncsTheVocalsToTheMusic) {
   auto& play = host.play();
   host.h.stepUntil([&] { return play.songStarted; }, 1000);
   host.h.stepSeconds(0.5);
-  play.paused = true;
-  play.persistentUpdate = false;
-  auto overlay = std::make_shared<Overlay>();
-  play.openSubState(overlay);
-  host.h.step();
+  auto overlay = pauseUnderOverlay(host);
   EXPECT_FALSE(FlxG::sound.music->getPlaying());
   EXPECT_FALSE(play.vocals->getPlaying());
   Conductor::songPosition += 300;
