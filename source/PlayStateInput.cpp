@@ -16,10 +16,8 @@
 #include "PlayState.h"
 #include "Ratings.h"
 #include "Replay.h"
-#include "core/FlxG.h"
 #include "core/Log.h"
 #include "display/FlxText.h"
-#include "util/JsonValue.h"
 
 namespace {
 
@@ -33,10 +31,6 @@ constexpr double kConfirmOffset = 13;
 constexpr std::uint32_t kScoreWhite = 0xFFFFFFFF;
 constexpr std::uint32_t kScoreRed = 0xFFFF0000;
 const std::array<const char*, 4> kLaneNames = {"left", "down", "up", "right"};
-
-bool saveFlag(const char* key) {
-  return vexa::json::getBool(FlxG::save.data, key);
-}
 
 // Lanes outside 0-3 (from negative chart values) have no key.
 bool laneFlag(const LaneFlags& flags, int lane) {
@@ -114,7 +108,7 @@ void resolvePresses(PlayState& play, const LaneFlags& pressed, bool botplay) {
   bool blocked = false;
   for (int lane = 0; lane < 4; ++lane)
     if (pressed[static_cast<std::size_t>(lane)] && !candidates.hasLane(lane)) blocked = true;
-  const bool ghost = saveFlag("ghost");
+  const bool ghost = PlayState::saveFlag("ghost");
 
   if (play.perfectMode) {
     if (!candidates.notes.empty()) play.goodNoteHit(candidates.notes.front());
@@ -152,7 +146,7 @@ bool replayListed(const Note& note, std::optional<std::vector<double>>& entries)
 // Botplay and replay playback: player notes are hit once they reach the
 // strum line.
 void hitReachedNotes(PlayState& play) {
-  const bool downscroll = saveFlag("downscroll");
+  const bool downscroll = PlayState::saveFlag("downscroll");
   const double line = play.strumLine->y;
   std::optional<std::vector<double>> replayEntries;
   play.notes->forEachAlive([&](const NotePtr& note) {

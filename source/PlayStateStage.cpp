@@ -10,7 +10,6 @@
 #include "sound/FlxSound.h"
 #include "tween/FlxTimer.h"
 #include "tween/FlxTween.h"
-#include "util/JsonValue.h"
 #include "util/StringUtil.h"
 
 namespace {
@@ -35,10 +34,6 @@ constexpr double kCreepyX = -400;
 constexpr double kCreepyY = 100;
 constexpr double kCreepyShift = 120;
 
-bool distractions() {
-  return vexa::json::getBool(FlxG::save.data, "distractions");
-}
-
 void fadeGameCamera(double alpha, double seconds) {
   TweenOptions options;
   options.ease = FlxEase::quartInOut;
@@ -52,13 +47,13 @@ void hide(const std::shared_ptr<FlxSprite>& sprite, bool hidden = true) {
 }  // namespace
 
 void PlayState::trainStart() {
-  if (!distractions()) return;
+  if (!saveFlag("distractions")) return;
   trainMoving = true;
   if (trainSound && !trainSound->getPlaying()) trainSound->play(true);
 }
 
 void PlayState::updateTrainPos() {
-  if (!distractions() || !metroTrain) return;
+  if (!saveFlag("distractions") || !metroTrain) return;
   // A sound that is not playing (missing, short or stopped) never reaches
   // its arrival time; the train comes all the same.
   if (!trainSound || !trainSound->getPlaying() || trainSound->getTime() >= kTrainArrivalMs)
@@ -73,7 +68,7 @@ void PlayState::updateTrainPos() {
 }
 
 void PlayState::trainReset() {
-  if (!distractions()) return;
+  if (!saveFlag("distractions")) return;
   if (metroTrain) metroTrain->x = FlxG::width + 200;
   trainMoving = false;
   trainCars = kTrainCars;

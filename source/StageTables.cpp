@@ -17,7 +17,6 @@
 #include "sound/FlxSound.h"
 #include "tween/FlxTimer.h"
 #include "tween/FlxTween.h"
-#include "util/JsonValue.h"
 #include "util/StringUtil.h"
 
 namespace {
@@ -30,10 +29,6 @@ constexpr int kStreaks = 20;
 constexpr double kFogDrift = 100;
 constexpr double kFogDriftSeconds = 5.5;
 constexpr double kCloudSpeed = 20;
-
-bool distractions() {
-  return vexa::json::getBool(FlxG::save.data, "distractions");
-}
 
 std::weak_ptr<PlayState> weakPlay(PlayState& play) {
   return std::static_pointer_cast<PlayState>(play.shared_from_this());
@@ -141,14 +136,14 @@ void placeOnLimo(PlayState& play) {
 }
 
 void trailTheOpponent(PlayState& play) {
-  if (!distractions()) return;
+  if (!PlayState::saveFlag("distractions")) return;
   play.add(std::make_shared<FlxTrail>(PlayState::dad, std::string(), 4, 24, 0.3, 0.069));
 }
 
 // ---- beat steps ----
 
 void schoolBeat(PlayState& play) {
-  if (distractions() && play.bgGirls) play.bgGirls->dance();
+  if (PlayState::saveFlag("distractions") && play.bgGirls) play.bgGirls->dance();
 }
 
 void limoBeat(PlayState& play) {
@@ -159,7 +154,7 @@ void limoBeat(PlayState& play) {
 }
 
 void metroBeat(PlayState& play) {
-  if (distractions()) {
+  if (PlayState::saveFlag("distractions")) {
     if (!play.trainMoving) ++play.trainCooldown;
     if (play.curBeat % 4 == 0 && play.metroCityLights->length() > 0) {
       auto& lights = play.metroCityLights->members;
@@ -171,7 +166,8 @@ void metroBeat(PlayState& play) {
   }
   // Drawn on every such beat, whatever the other tests say.
   const bool chance = play.curBeat % 8 == 4 && FlxG::random.bool_(30);
-  if (chance && !play.trainMoving && play.trainCooldown > 8 && distractions()) {
+  if (chance && !play.trainMoving && play.trainCooldown > 8 &&
+      PlayState::saveFlag("distractions")) {
     play.trainCooldown = FlxG::random.int_(-4, 0);
     play.trainStart();
   }
