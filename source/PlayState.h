@@ -299,6 +299,8 @@ class PlayState : public MusicBeatState {
   std::string presenceState(bool leadingLineFeed) const;
   // The presence of a running play (also sent by startSong and resyncVocals).
   void sendPlayPresence() const;
+  // Takes a note off the screen for good (destroyed too when `destroyIt`).
+  void removeNote(const NotePtr& note, bool destroyIt);
 
   const FieldTable& fields() const override;
 
@@ -339,7 +341,6 @@ class PlayState : public MusicBeatState {
   void opponentHit(const NotePtr& note);
   void glowOpponentArrow(int lane);
   void resetOpponentArrows();
-  void removeNote(const NotePtr& note, bool destroyIt);
 
   void countdownTick(int counter);
   void rebuildSongPosition();

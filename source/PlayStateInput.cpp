@@ -99,11 +99,7 @@ void takeHeldSustains(PlayState& play, const LaneFlags& held) {
 void resolvePresses(PlayState& play, const LaneFlags& pressed, bool botplay) {
   PlayState::boyfriend->holdTimer = 0;
   PressCandidates candidates = collectCandidates(play);
-  for (const NotePtr& duplicate : candidates.duplicates) {
-    duplicate->kill();
-    play.notes->remove(duplicate, true);
-    duplicate->destroy();
-  }
+  for (const NotePtr& duplicate : candidates.duplicates) play.removeNote(duplicate, true);
 
   bool blocked = false;
   for (int lane = 0; lane < 4; ++lane)
