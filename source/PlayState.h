@@ -305,6 +305,10 @@ class PlayState : public MusicBeatState {
   const FieldTable& fields() const override;
 
  private:
+  // The characters' sing animation of each lane.
+  static constexpr std::array<const char*, 4> singAnimations = {"singLEFT", "singDOWN", "singUP",
+                                                                "singRIGHT"};
+
   // The tutorial's chart for a play started without one.
   void loadFallbackChart();
   void readOptionalFiles();

@@ -20,7 +20,6 @@ namespace {
 constexpr double kScrollRate = 0.45;
 constexpr double kLateNotePenalty = 0.075;
 constexpr double kGlowOffset = 13;
-const std::array<const char*, 4> kSingAnimations = {"singLEFT", "singDOWN", "singUP", "singRIGHT"};
 
 // The receptor of lane k in a group, if both exist.
 const FlxSprite* receptor(const std::shared_ptr<PlayState::SpriteGroup>& group, int k) {
@@ -127,7 +126,7 @@ void PlayState::opponentHit(const NotePtr& note) {
   const auto section = currentSection();
   const std::string suffix = section && section->altAnim() ? "-alt" : "";
   const int lane = laneIndex(*note);
-  if (lane < 4) dad->playAnim(kSingAnimations[static_cast<std::size_t>(lane)] + suffix, true);
+  if (lane < 4) dad->playAnim(singAnimations[static_cast<std::size_t>(lane)] + suffix, true);
 
   if (dad->curCharacter == "monster" || dad->curCharacter == "monster-christmas") {
     FlxG::camera->shake(0.015, 0.1);

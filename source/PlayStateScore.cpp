@@ -24,8 +24,6 @@
 
 namespace {
 
-const std::array<const char*, 4> kSingAnimations = {"singLEFT", "singDOWN", "singUP", "singRIGHT"};
-
 // Below this health a "sick" or "good" still gains; the frame update caps it.
 constexpr double kHealthCap = 2;
 constexpr double kMissHealth = 0.04;
@@ -105,7 +103,7 @@ void PlayState::goodNoteHit(const NotePtr& note, bool keepMashViolations) {
 
   const int lane = note->noteData;
   const bool knownLane = lane >= 0 && lane < 4;
-  if (knownLane) boyfriend->playAnim(kSingAnimations[static_cast<std::size_t>(lane)], true);
+  if (knownLane) boyfriend->playAnim(singAnimations[static_cast<std::size_t>(lane)], true);
   if (luaModchart)
     luaModchart->executeState("playerOneSing",
                               {static_cast<double>(lane), Conductor::songPosition});
@@ -158,7 +156,7 @@ void PlayState::noteMiss(int direction, const NotePtr&) {
   const std::string sound = Paths::soundRandom("missnote", 1, 3);
   FlxG::sound.play(sound, FlxG::random.float_(0.1, 0.2));
   if (direction >= 0 && direction < 4)
-    boyfriend->playAnim(std::string(kSingAnimations[static_cast<std::size_t>(direction)]) + "miss",
+    boyfriend->playAnim(std::string(singAnimations[static_cast<std::size_t>(direction)]) + "miss",
                         true);
   if (luaModchart)
     luaModchart->executeState("playerOneMiss",
