@@ -2,6 +2,7 @@
 // base update (steps, beats, members), pause, health icons, the song clock,
 // camera follow, zoom easing, death, spawning, the note loop and the keys.
 #include <cmath>
+#include <utility>
 
 #include "AnimationDebug.h"
 #include "Boyfriend.h"
@@ -48,6 +49,14 @@ std::optional<Section> followedSection(const Song& song, int curStep) {
   const int index = curStep / 16;
   if (index < 0 || static_cast<std::size_t>(index) >= song.sectionCount()) return std::nullopt;
   return song.section(static_cast<std::size_t>(index));
+}
+
+// The whole pixels a song's script moves the camera target by.
+std::pair<double, double> scriptFollowOffset() {
+  const auto& script = PlayState::luaModchart;
+  if (!script) return {0, 0};
+  return {std::trunc(script->getVar("followXOffset", "float")),
+          std::trunc(script->getVar("followYOffset", "float"))};
 }
 
 }  // namespace
@@ -199,11 +208,7 @@ void PlayState::followSection(const Section& section) {
 void PlayState::followOpponent(bool mustHitSection) {
   const FlxPoint mid = dad->getMidpoint();
   if (mustHitSection || camFollow->x == mid.x + 150) return;
-  double ox = 0, oy = 0;
-  if (luaModchart) {
-    ox = std::trunc(luaModchart->getVar("followXOffset", "float"));
-    oy = std::trunc(luaModchart->getVar("followYOffset", "float"));
-  }
+  const auto [ox, oy] = scriptFollowOffset();
   camFollow->setPosition(mid.x + 150 + ox, mid.y - 100 + oy);
   if (luaModchart) luaModchart->executeState("playerTwoTurn", {});
   const std::string& id = dad->curCharacter;
@@ -218,11 +223,7 @@ void PlayState::followOpponent(bool mustHitSection) {
 void PlayState::followPlayer(bool mustHitSection) {
   const FlxPoint mid = boyfriend->getMidpoint();
   if (!mustHitSection || camFollow->x == mid.x - 200) return;
-  double ox = 0, oy = 0;
-  if (luaModchart) {
-    ox = std::trunc(luaModchart->getVar("followXOffset", "float"));
-    oy = std::trunc(luaModchart->getVar("followYOffset", "float"));
-  }
+  const auto [ox, oy] = scriptFollowOffset();
   camFollow->setPosition(mid.x - 200 + ox, mid.y - 100 + oy);
   if (luaModchart) luaModchart->executeState("playerOneTurn", {});
   if (curStage == "limo") camFollow->x = mid.x - 300;
