@@ -25,7 +25,6 @@
 #include "core/Log.h"
 #include "display/FlxCamera.h"
 #include "sound/FlxSound.h"
-#include "util/JsonValue.h"
 #include "util/StringUtil.h"
 
 namespace {
@@ -75,7 +74,7 @@ void PlayState::endSong() {
     rep->SaveReplay(saveNotes);
   }
 
-  if (vexa::json::getFloat(FlxG::save.data, "fpsCap") > kHighFpsCap)
+  if (saveNumber("fpsCap") > kHighFpsCap)
     if (auto main = Main::current()) main->setFPSCap(kHighFpsCap);
 
   closeLuaModchart();

@@ -11,7 +11,6 @@
 #include "display/FlxText.h"
 #include "tween/FlxTween.h"
 #include "util/FloatText.h"
-#include "util/JsonValue.h"
 
 namespace {
 
@@ -57,8 +56,8 @@ void PlayState::showJudgement(const std::string& ratingKey, std::uint32_t timing
   rating->y -= 50;
   rating->x = FlxG::width * 0.55 - 125;
   if (saveFlag("changedHit")) {
-    rating->x = vexa::json::getFloat(FlxG::save.data, "changedHitX");
-    rating->y = vexa::json::getFloat(FlxG::save.data, "changedHitY");
+    rating->x = saveNumber("changedHitX");
+    rating->y = saveNumber("changedHitY");
   }
   rating->acceleration.y = 550;
   rating->velocity.y = -FlxG::random.int_(140, 175);
