@@ -79,6 +79,10 @@ double PlayState::saveNumber(std::string_view key) {
   return vexa::json::getFloat(FlxG::save.data, key);
 }
 
+std::weak_ptr<PlayState> PlayState::weakSelf() {
+  return std::static_pointer_cast<PlayState>(shared_from_this());
+}
+
 std::optional<Section> PlayState::currentSection() const {
   if (curStep < 0) return std::nullopt;
   const auto index = static_cast<std::size_t>(curStep / 16);

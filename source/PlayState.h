@@ -299,6 +299,8 @@ class PlayState : public MusicBeatState {
   std::string presenceState(bool leadingLineFeed) const;
   // The presence of a running play (also sent by startSong and resyncVocals).
   void sendPlayPresence() const;
+  // What timers, tweens and callbacks of the play hold on to.
+  std::weak_ptr<PlayState> weakSelf();
   // Takes a note off the screen for good (destroyed too when `destroyIt`).
   void removeNote(const NotePtr& note, bool destroyIt);
 

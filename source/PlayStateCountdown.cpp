@@ -56,7 +56,7 @@ void PlayState::startCountdown() {
   Conductor::songPosition = -Conductor::crochet * 5;
   countdownTicks_ = 0;
 
-  std::weak_ptr<PlayState> self = std::static_pointer_cast<PlayState>(shared_from_this());
+  std::weak_ptr<PlayState> self = weakSelf();
   startTimer = FlxTimer::create();
   startTimer->start(
       Conductor::crochet / 1000,
@@ -107,7 +107,7 @@ void PlayState::startSong() {
   previousFrameTime = FlxG::game ? FlxG::game->ticks() : 0;
 
   if (!paused) FlxG::sound.playMusic(Paths::inst(SONG.song()), 1, false);
-  std::weak_ptr<PlayState> self = std::static_pointer_cast<PlayState>(shared_from_this());
+  std::weak_ptr<PlayState> self = weakSelf();
   if (FlxG::sound.music)
     FlxG::sound.music->onComplete = [self] {
       if (auto play = self.lock()) play->endSong();

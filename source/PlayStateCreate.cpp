@@ -93,7 +93,7 @@ std::shared_ptr<FlxSprite> barBackground(double y) {
 }  // namespace
 
 void PlayState::create() {
-  instance = std::static_pointer_cast<PlayState>(shared_from_this());
+  instance = weakSelf();
   trace(joinLines(dialogueEndList));
 
   if (saveNumber("fpsCap") > kHighFpsCap)
@@ -429,7 +429,7 @@ void PlayState::runFrostFrightIntro() {
   black->scrollFactor.set(0, 0);
   add(black);
   camHUD->visible = false;
-  std::weak_ptr<PlayState> self = std::static_pointer_cast<PlayState>(shared_from_this());
+  std::weak_ptr<PlayState> self = weakSelf();
   FlxTimer::create()->start(0.1, [self, black](FlxTimer&) {
     auto play = self.lock();
     if (!play) return;

@@ -80,7 +80,7 @@ void transform(const Self& self, const std::shared_ptr<FlxSprite>& opponent,
 }  // namespace
 
 void PlayState::buildDialogueBoxes() {
-  Self self = std::static_pointer_cast<PlayState>(shared_from_this());
+  Self self = weakSelf();
   doof = std::make_shared<DialogueBox>(false, dialogue);
   doof->scrollFactor.set(0, 0);
   doof->finishThing = [self] {
@@ -108,7 +108,7 @@ void PlayState::schoolIntro(const std::shared_ptr<DialogueBox>& dialogueBox) {
   }
 
   // The curtain ticks down even where it is not shown, so every intro waits alike.
-  Self self = std::static_pointer_cast<PlayState>(shared_from_this());
+  Self self = weakSelf();
   FlxTimer::create()->start(kIntroTick, [=](FlxTimer& timer) {
     auto play = self.lock();
     if (!play) return;
@@ -148,7 +148,7 @@ void PlayState::endCutscene(const std::shared_ptr<DialogueBox>& dialogueBox) {
   inCutscene = true;
   camHUD->visible = false;
   if (vocals) vocals->stop();
-  Self self = std::static_pointer_cast<PlayState>(shared_from_this());
+  Self self = weakSelf();
   FlxTimer::create()->start(kEndDialogueDelay, [self, dialogueBox](FlxTimer&) {
     auto play = self.lock();
     if (!play) return;

@@ -97,7 +97,7 @@ void PlayState::showJudgement(const std::string& ratingKey, std::uint32_t timing
     sprite->setCameras(hud);
   }
 
-  const std::weak_ptr<PlayState> self = std::static_pointer_cast<PlayState>(shared_from_this());
+  const std::weak_ptr<PlayState> self = weakSelf();
   std::string digits = std::to_string(combo);
   if (digits.size() == 2) digits.insert(digits.begin(), '0');
   for (std::size_t i = 0; i < digits.size(); ++i) {

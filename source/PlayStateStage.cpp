@@ -83,7 +83,7 @@ void PlayState::fastCarDrive() {
   jet->velocity.x = kJetSpeed;
   bgjet->velocity.x = kJetSpeed;
   bgjetCanDrive = false;
-  std::weak_ptr<PlayState> self = std::static_pointer_cast<PlayState>(shared_from_this());
+  std::weak_ptr<PlayState> self = weakSelf();
   FlxTimer::create()->start(kJetPassSeconds, [self](FlxTimer&) {
     if (auto play = self.lock()) play->resetFastCar();
   });

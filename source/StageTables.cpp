@@ -30,10 +30,6 @@ constexpr double kFogDrift = 100;
 constexpr double kFogDriftSeconds = 5.5;
 constexpr double kCloudSpeed = 20;
 
-std::weak_ptr<PlayState> weakPlay(PlayState& play) {
-  return std::static_pointer_cast<PlayState>(play.shared_from_this());
-}
-
 // ---- steps that are no plain layer ----
 
 // So that the opponent swapped in during "wassail" finds its picture cached.
@@ -99,7 +95,7 @@ std::shared_ptr<FlxSprite> makeOverlay(PlayState& play, double x, double y) {
 
 // Each streak joins the stage and starts flying after its own delay.
 void launchStreaks(PlayState& play) {
-  auto self = weakPlay(play);
+  auto self = play.weakSelf();
   for (int i = 0; i < kStreaks; ++i) {
     auto streak = std::make_shared<Zoom>(-12000, 700);
     streak->setGraphicSize(200);
