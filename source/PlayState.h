@@ -248,6 +248,8 @@ class PlayState : public MusicBeatState {
 
   // --- Receptors, countdown, song start. ---
   void generateStaticArrows(int player);
+  // Centres a receptor on its art, the normal notes' confirm art a little up and left.
+  static void centerReceptorOffsets(FlxSprite& arrow);
   void startCountdown();
   void startSong();
   void resyncVocals();

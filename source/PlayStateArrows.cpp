@@ -10,6 +10,9 @@
 
 namespace {
 
+// How far up and left of centre the confirm art of the normal notes sits.
+constexpr double kConfirmOffset = 13;
+
 struct LaneArt {
   const char* staticPrefix;
   const char* pressPrefix;
@@ -91,5 +94,13 @@ void PlayState::generateStaticArrows(int player) {
 
     cpuStrums->forEach([](const std::shared_ptr<FlxSprite>& spr) { spr->centerOffsets(); });
     strumLineNotes->add(arrow);
+  }
+}
+
+void PlayState::centerReceptorOffsets(FlxSprite& arrow) {
+  arrow.centerOffsets();
+  if (arrow.animation.name() == "confirm" && !curStage.starts_with("school")) {
+    arrow.offset.x -= kConfirmOffset;
+    arrow.offset.y -= kConfirmOffset;
   }
 }

@@ -27,7 +27,6 @@ using LaneFlags = std::array<bool, 4>;
 constexpr double kDuplicateWindow = 10;
 // Blocked presses tolerated before each further one costs a miss.
 constexpr int kMashLimit = 8;
-constexpr double kConfirmOffset = 13;
 constexpr std::uint32_t kScoreWhite = 0xFFFFFFFF;
 constexpr std::uint32_t kScoreRed = 0xFFFF0000;
 const std::array<const char*, 4> kLaneNames = {"left", "down", "up", "right"};
@@ -162,16 +161,11 @@ void returnToIdle(const LaneFlags& held) {
 }
 
 void showReceptors(const LaneFlags& held, const LaneFlags& pressed) {
-  const bool pixelStage = PlayState::curStage.starts_with("school");
   PlayState::playerStrums->forEach([&](const std::shared_ptr<FlxSprite>& arrow) {
     if (laneFlag(pressed, arrow->ID) && arrow->animation.name() != "confirm")
       arrow->animation.play("pressed");
     if (!laneFlag(held, arrow->ID)) arrow->animation.play("static");
-    arrow->centerOffsets();
-    if (arrow->animation.name() == "confirm" && !pixelStage) {
-      arrow->offset.x -= kConfirmOffset;
-      arrow->offset.y -= kConfirmOffset;
-    }
+    PlayState::centerReceptorOffsets(*arrow);
   });
 }
 

@@ -19,7 +19,6 @@ namespace {
 // Pixels a note travels per millisecond at scroll speed 1.
 constexpr double kScrollRate = 0.45;
 constexpr double kLateNotePenalty = 0.075;
-constexpr double kGlowOffset = 13;
 
 // The receptor of lane k in a group, if both exist.
 const FlxSprite* receptor(const std::shared_ptr<PlayState::SpriteGroup>& group, int k) {
@@ -146,11 +145,7 @@ void PlayState::opponentHit(const NotePtr& note) {
 void PlayState::glowOpponentArrow(int lane) {
   cpuStrums->forEach([&](const std::shared_ptr<FlxSprite>& arrow) {
     if (arrow->ID == lane) arrow->animation.play("confirm", true);
-    arrow->centerOffsets();
-    if (arrow->animation.name() == "confirm" && !curStage.starts_with("school")) {
-      arrow->offset.x -= kGlowOffset;
-      arrow->offset.y -= kGlowOffset;
-    }
+    centerReceptorOffsets(*arrow);
   });
 }
 
