@@ -35,12 +35,6 @@ constexpr double kHighFpsCap = 290;
 // The scoreboard service's medal for finishing a story week.
 constexpr int kWeekMedal = 60961;
 
-std::string difficultySuffix(int difficulty) {
-  if (difficulty == 0) return "-easy";
-  if (difficulty == 2) return "-hard";
-  return "";
-}
-
 int rounded(double score) {
   return static_cast<int>(std::lround(score));
 }
@@ -140,7 +134,7 @@ void PlayState::endWeek(bool keepsScores) {
 
 bool PlayState::loadNextSongOfWeek() {
   const std::string next = storyPlaylist.front();
-  const std::string chartName = vexa::toLowerCase(next) + difficultySuffix(storyDifficulty);
+  const std::string chartName = Highscore::formatSong(vexa::toLowerCase(next), storyDifficulty);
   trace("LOADING NEXT SONG");
   trace(chartName);
 
