@@ -30,8 +30,6 @@
 namespace {
 
 constexpr double kHighFpsCap = 290;
-// The online service's medal for finishing a week; the save key may name
-// another one (an Int id, 0 for none).
 // The scoreboard service's medal for finishing a story week.
 constexpr int kWeekMedal = 60961;
 
