@@ -2,7 +2,6 @@
 // entries turned into notes waiting to spawn, by time.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -23,17 +22,6 @@ namespace {
 // A hold longer than this is a broken chart, not music: it would become
 // millions of sustain pieces.
 constexpr double kLongestSustain = 10 * 60 * 1000;
-
-// The value an offset file's name carries: the number the text before the
-// first ".off" starts with; none when that is no finite number.
-std::optional<double> offsetFromName(const std::string& name) {
-  const std::string text = name.substr(0, name.find(".off"));
-  const char* begin = text.c_str();
-  char* end = nullptr;
-  const double value = std::strtod(begin, &end);
-  if (end == begin || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
 
 struct ChartEntry {
   double time = 0;
@@ -142,7 +130,7 @@ void PlayState::settleSongOffset() {
   for (const auto& entry : entries) {
     const std::string name = entry.filename().string();
     if (fs::is_directory(entry, ec) || !name.ends_with(SongOffsetFile::extension)) continue;
-    const auto value = offsetFromName(name);
+    const auto value = SongOffsetFile::offsetOf(name);
     if (!value) continue;
     trace("Found offset file: ", folder + name);
     songOffset = *value;

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "Paths.h"
@@ -42,6 +44,15 @@ int createNew(const fs::path& file) {
 
 std::string SongOffsetFile::fileName(double offset) {
   return vexa::floatToText(offset) + extension;
+}
+
+std::optional<double> SongOffsetFile::offsetOf(const std::string& name) {
+  const std::string text = name.substr(0, name.find(".off"));
+  const char* begin = text.c_str();
+  char* end = nullptr;
+  const double value = std::strtod(begin, &end);
+  if (end == begin || !std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 std::optional<fs::path> SongOffsetFile::folder(const std::string& song) {

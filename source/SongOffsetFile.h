@@ -12,6 +12,9 @@ class SongOffsetFile {
 
   // "<offset>.offset", the offset in the engine's number text.
   static std::string fileName(double offset);
+  // The value a file's name carries: the number the text before the first
+  // ".off" starts with; none when that is no finite number.
+  static std::optional<double> offsetOf(const std::string& name);
   // The song's data folder on disk; none when the song's title names no
   // folder of its own.
   static std::optional<std::filesystem::path> folder(const std::string& song);
