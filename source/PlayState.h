@@ -343,8 +343,8 @@ class PlayState : public MusicBeatState {
   // False when the next chart of the week cannot be loaded.
   bool loadNextSongOfWeek();
 
-  // One note of the loop; false when the note left the group.
-  bool updateNote(const NotePtr& note);
+  // One note of the loop.
+  void updateNote(const NotePtr& note);
   void placeNote(Note& note, const FlxSprite& laneArrow, const FlxSprite& clipArrow) const;
   void opponentHit(const NotePtr& note);
   void glowOpponentArrow(int lane);

@@ -49,7 +49,7 @@ void PlayState::updateNotes() {
   }
 }
 
-bool PlayState::updateNote(const NotePtr& notePtr) {
+void PlayState::updateNote(const NotePtr& notePtr) {
   Note& note = *notePtr;
   note.visible = !note.tooLate;
   note.active = !note.tooLate;
@@ -61,7 +61,7 @@ bool PlayState::updateNote(const NotePtr& notePtr) {
 
   if (!note.mustPress && note.wasGoodHit) {
     opponentHit(notePtr);
-    return false;
+    return;
   }
 
   if (laneArrow && !note.modifiedByLua && (note.mustPress || !note.wasGoodHit)) {
@@ -80,9 +80,7 @@ bool PlayState::updateNote(const NotePtr& notePtr) {
     }
     note.visible = false;
     removeNote(notePtr, false);
-    return false;
   }
-  return true;
 }
 
 void PlayState::placeNote(Note& note, const FlxSprite& laneArrow,
