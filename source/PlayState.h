@@ -343,9 +343,11 @@ class PlayState : public MusicBeatState {
   // False when the next chart of the week cannot be loaded.
   bool loadNextSongOfWeek();
 
+  struct NoteScroll;
   // One note of the loop.
-  void updateNote(const NotePtr& note);
-  void placeNote(Note& note, const FlxSprite& laneArrow, const FlxSprite& clipArrow) const;
+  void updateNote(const NotePtr& note, const NoteScroll& scroll);
+  void placeNote(Note& note, const FlxSprite& laneArrow, const FlxSprite& clipArrow,
+                 const NoteScroll& scroll) const;
   void opponentHit(const NotePtr& note);
   void glowOpponentArrow(int lane);
   void resetOpponentArrows();

@@ -40,16 +40,24 @@ double PlayState::scrollSpeed() const {
   return std::floor(speed * 100 + 0.5) / 100;
 }
 
+// The save's scroll settings, read once per loop rather than once per note.
+struct PlayState::NoteScroll {
+  double speed;
+  bool downscroll;
+  bool botplay;
+};
+
 void PlayState::updateNotes() {
+  const NoteScroll scroll{scrollSpeed(), saveFlag("downscroll"), saveFlag("botplay")};
   // By index: a note that leaves the group closes the gap, and the one that
   // moves into its place waits for the next frame.
   for (std::size_t i = 0; i < notes->members.size(); ++i) {
     NotePtr note = notes->members[i];
-    if (note && note->exists && note->alive) updateNote(note);
+    if (note && note->exists && note->alive) updateNote(note, scroll);
   }
 }
 
-void PlayState::updateNote(const NotePtr& notePtr) {
+void PlayState::updateNote(const NotePtr& notePtr, const NoteScroll& scroll) {
   Note& note = *notePtr;
   note.visible = !note.tooLate;
   note.active = !note.tooLate;
@@ -57,7 +65,8 @@ void PlayState::updateNote(const NotePtr& notePtr) {
   const int k = laneIndex(note);
   const FlxSprite* clipArrow = receptor(strumLineNotes, k);
   const FlxSprite* laneArrow = note.mustPress ? receptor(playerStrums, k) : clipArrow;
-  if (!note.modifiedByLua && laneArrow && clipArrow) placeNote(note, *laneArrow, *clipArrow);
+  if (!note.modifiedByLua && laneArrow && clipArrow)
+    placeNote(note, *laneArrow, *clipArrow, scroll);
 
   if (!note.mustPress && note.wasGoodHit) {
     opponentHit(notePtr);
@@ -83,23 +92,23 @@ void PlayState::updateNote(const NotePtr& notePtr) {
   }
 }
 
-void PlayState::placeNote(Note& note, const FlxSprite& laneArrow,
-                          const FlxSprite& clipArrow) const {
-  const double travelled = kScrollRate * (Conductor::songPosition - note.strumTime) * scrollSpeed();
+void PlayState::placeNote(Note& note, const FlxSprite& laneArrow, const FlxSprite& clipArrow,
+                          const NoteScroll& scroll) const {
+  const double travelled = kScrollRate * (Conductor::songPosition - note.strumTime) * scroll.speed;
   const double clipLine = strumLine->y + Note::swagWidth / 2;
   const Note& previous = note.getPrevNote();
   const bool pastArrow =
       !note.mustPress || note.wasGoodHit || (previous.wasGoodHit && !note.canBeHit);
-  const bool botplay = saveFlag("botplay");
 
-  if (saveFlag("downscroll")) {
+  if (scroll.downscroll) {
     note.y = laneArrow.y + travelled;
     if (!note.isSustainNote) return;
     if (note.animation.name().ends_with("end"))
       note.y += previous.height;
     else
       note.y += note.height / 2;
-    if (botplay || (pastArrow && note.y - note.offset.y * note.scale.y + note.height >= clipLine)) {
+    if (scroll.botplay ||
+        (pastArrow && note.y - note.offset.y * note.scale.y + note.height >= clipLine)) {
       FlxRect clip(0, 0, note.frameWidth * 2, note.frameHeight * 2);
       clip.height = (clipArrow.y + Note::swagWidth / 2 - note.y) / note.scale.y;
       clip.y = note.frameHeight - clip.height;
@@ -109,7 +118,7 @@ void PlayState::placeNote(Note& note, const FlxSprite& laneArrow,
     note.y = laneArrow.y - travelled;
     if (!note.isSustainNote) return;
     note.y -= note.height / 2;
-    if (botplay || (pastArrow && note.y + note.offset.y * note.scale.y <= clipLine)) {
+    if (scroll.botplay || (pastArrow && note.y + note.offset.y * note.scale.y <= clipLine)) {
       FlxRect clip(0, 0, note.width / note.scale.x, note.height / note.scale.y);
       clip.y = (clipArrow.y + Note::swagWidth / 2 - note.y) / note.scale.y;
       clip.height -= clip.y;
