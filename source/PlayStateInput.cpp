@@ -194,8 +194,8 @@ void PlayState::keyShit() {
 
 int PlayState::getKeyPresses(const NotePtr&) {
   int count = 0;
-  notes->forEach([&](const NotePtr& note) {
-    if (note->exists && note->alive && note->canBeHit && note->mustPress && !note->tooLate) ++count;
+  notes->forEachAlive([&](const NotePtr& note) {
+    if (note->canBeHit && note->mustPress && !note->tooLate) ++count;
   });
   return count == 1 ? 2 : count;
 }
