@@ -49,12 +49,9 @@ struct PlayState::NoteScroll {
 
 void PlayState::updateNotes() {
   const NoteScroll scroll{scrollSpeed(), saveFlag("downscroll"), saveFlag("botplay")};
-  // By index: a note that leaves the group closes the gap, and the one that
-  // moves into its place waits for the next frame.
-  for (std::size_t i = 0; i < notes->members.size(); ++i) {
-    NotePtr note = notes->members[i];
-    if (note && note->exists && note->alive) updateNote(note, scroll);
-  }
+  // The walk is by index: a note that leaves the group closes the gap, and
+  // the one that moves into its place waits for the next frame.
+  notes->forEachAlive([&](const NotePtr& note) { updateNote(note, scroll); });
 }
 
 void PlayState::updateNote(const NotePtr& notePtr, const NoteScroll& scroll) {
