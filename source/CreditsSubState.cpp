@@ -1,6 +1,7 @@
 #include "CreditsSubState.h"
 
 #include "MainMenuState.h"
+#include "MenuIndex.h"
 #include "Paths.h"
 #include "StateOrigin.h"
 #include "core/FlxG.h"
@@ -127,10 +128,6 @@ void CreditsSubState::openPage() const {
 
 void CreditsSubState::changeSelection(int step) {
   FlxG::sound.play(Paths::sound("scrollMenu"), kScrollVolume);
-  curSelected += step;
-  if (curSelected < 0)
-    curSelected = kContributorCount - 1;
-  else if (curSelected >= kContributorCount)
-    curSelected = 0;
+  curSelected = MenuIndex::wrap(curSelected + step, kContributorCount);
   selection->animation.play(personShit.at(static_cast<size_t>(curSelected)));
 }

@@ -8,6 +8,7 @@
 #include "Highscore.h"
 #include "LoadingState.h"
 #include "MainMenuState.h"
+#include "MenuIndex.h"
 #include "Paths.h"
 #include "PlayState.h"
 #include "Song.h"
@@ -38,12 +39,6 @@ constexpr int kScoreSnap = 10;
 constexpr double kBopZoom = 0.015;
 constexpr double kBopTime = 0.1;
 constexpr double kNeighbourAlpha = 0.6;
-
-int wrap(int value, int count) {
-  if (value < 0) return count - 1;
-  if (value >= count) return 0;
-  return value;
-}
 
 double alphaForSlot(double targetY) {
   if (targetY == 0) return 1;
@@ -186,8 +181,7 @@ void FreeplayState::changeSelection(int change) {
   if (songs.empty()) return;
   FlxG::sound.play(Paths::sound("scrollMenu"), 0.4);
 
-  const int count = static_cast<int>(songs.size());
-  curSelected = wrap(curSelected + change, count);
+  curSelected = MenuIndex::wrap(curSelected + change, static_cast<int>(songs.size()));
 
   intendedScore = Highscore::getScore(songs[curSelected].songName, curDifficulty);
 
@@ -211,9 +205,8 @@ void FreeplayState::changeSelection(int change) {
 }
 
 void FreeplayState::changeDiff(int change) {
-  curDifficulty += change;
-  if (curDifficulty < 0) curDifficulty = 2;
-  if (curDifficulty > 2) curDifficulty = 0;
+  curDifficulty =
+      MenuIndex::wrap(curDifficulty + change, static_cast<int>(CoolUtil::difficultyArray.size()));
   intendedScore =
       songs.empty() ? 0 : Highscore::getScore(songs[curSelected].songName, curDifficulty);
   diffText->setText(CoolUtil::difficultyArray[curDifficulty]);

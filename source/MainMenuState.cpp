@@ -2,6 +2,7 @@
 
 #include "CreditsSubState.h"
 #include "FreeplayState.h"
+#include "MenuIndex.h"
 #include "OptionsMenu.h"
 #include "Paths.h"
 #include "PlayerSettings.h"
@@ -176,11 +177,7 @@ void MainMenuState::update(double elapsed) {
 }
 
 void MainMenuState::changeItem(int step) {
-  curSelected += step;
-  if (curSelected >= menuItems->length())
-    curSelected = 0;
-  else if (curSelected < 0)
-    curSelected = menuItems->length() - 1;
+  curSelected = MenuIndex::wrap(curSelected + step, menuItems->length());
 
   for (const auto& item : menuItems->members) {
     if (!item) continue;

@@ -6,6 +6,7 @@
 #include "CoolUtil.h"
 #include "Main.h"
 #include "MainMenuState.h"
+#include "MenuIndex.h"
 #include "Paths.h"
 #include "PlayState.h"
 #include "ReplaySettings.h"
@@ -163,10 +164,7 @@ void PauseSubState::changeOffset(int change) {
 
 void PauseSubState::changeSelection(int change) {
   if (returning) return;
-  const int count = static_cast<int>(menuItems.size());
-  curSelected += change;
-  if (curSelected < 0) curSelected = count - 1;
-  if (curSelected >= count) curSelected = 0;
+  curSelected = MenuIndex::wrap(curSelected + change, static_cast<int>(menuItems.size()));
 
   int k = 0;
   for (const auto& item : grpMenuShit->members) {

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "CoolUtil.h"
 #include "Discord.h"
 #include "Highscore.h"
 #include "LoadingState.h"
 #include "MainMenuState.h"
+#include "MenuIndex.h"
 #include "Paths.h"
 #include "PlayState.h"
 #include "Song.h"
@@ -222,10 +224,7 @@ void StoryMenuState::readInput() {
 }
 
 void StoryMenuState::changeWeek(int change) {
-  const int weeks = static_cast<int>(weekData.size());
-  curWeek += change;
-  if (curWeek >= weeks) curWeek = 0;
-  if (curWeek < 0) curWeek = weeks - 1;
+  curWeek = MenuIndex::wrap(curWeek + change, static_cast<int>(weekData.size()));
 
   for (int k = 0; k < grpWeekText->length(); ++k) {
     const auto& item = grpWeekText->members[k];
@@ -239,9 +238,8 @@ void StoryMenuState::changeWeek(int change) {
 }
 
 void StoryMenuState::changeDifficulty(int change) {
-  curDifficulty += change;
-  if (curDifficulty < 0) curDifficulty = 2;
-  if (curDifficulty > 2) curDifficulty = 0;
+  curDifficulty =
+      MenuIndex::wrap(curDifficulty + change, static_cast<int>(CoolUtil::difficultyArray.size()));
 
   sprDifficulty->offset.x = 0;
   switch (curDifficulty) {
