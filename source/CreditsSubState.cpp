@@ -1,6 +1,7 @@
 #include "CreditsSubState.h"
 
 #include "MainMenuState.h"
+#include "MenuBackdrop.h"
 #include "MenuIndex.h"
 #include "Paths.h"
 #include "StateOrigin.h"
@@ -32,15 +33,8 @@ constexpr double kSheetX = -600;
 constexpr double kSheetY = -90;
 constexpr double kOffStageX = -1300;
 constexpr double kRise = 70;
-constexpr double kSlideTime = 1;
 constexpr double kRiseTime = 0.7;
 constexpr double kScrollVolume = 0.4;
-
-void slideIn(const std::shared_ptr<FlxSprite>& sprite) {
-  TweenOptions slide;
-  slide.ease = FlxEase::expoInOut;
-  FlxTween::linearMotion(sprite, kOffStageX, kSheetY, kSheetX, kSheetY, kSlideTime, true, slide);
-}
 
 // Starts the sprite kRise pixels low and transparent and lifts it into place.
 void riseIn(const std::shared_ptr<FlxSprite>& sprite) {
@@ -66,8 +60,7 @@ std::shared_ptr<FlxSprite> CreditsSubState::addImage(const std::string& key, dou
 }
 
 void CreditsSubState::create() {
-  bg = addImage("mainMenuCity", kOffStageX, kSheetY);
-  slideIn(bg);
+  bg = MenuBackdrop::addCity(*this);
 
   unselected = addImage("creditsAssets/Unselected", kSheetX, kSheetY);
   lower(*unselected);
@@ -87,7 +80,7 @@ void CreditsSubState::create() {
   lower(*selection);
 
   riseIn(selection);
-  slideIn(credits);
+  MenuBackdrop::slideIn(credits);
   riseIn(unselected);
 
   changeSelection(0);

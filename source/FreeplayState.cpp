@@ -8,6 +8,7 @@
 #include "Highscore.h"
 #include "LoadingState.h"
 #include "MainMenuState.h"
+#include "MenuBackdrop.h"
 #include "MenuIndex.h"
 #include "Paths.h"
 #include "PlayState.h"
@@ -101,12 +102,7 @@ FlxTimerPtr FreeplayState::startTimer(double seconds, TimerCallback callback) {
 void FreeplayState::create() {
   DiscordClient::changePresence("In the Freeplay Menu", std::nullopt);
 
-  bg = std::make_shared<FlxSprite>(-1300, -90);
-  bg->loadGraphic(Paths::getPath("images/mainMenuCity.png", AssetType::IMAGE));
-  add(bg);
-  TweenOptions slide;
-  slide.ease = FlxEase::expoInOut;
-  FlxTween::linearMotion(bg, -1300, -90, -600, -90, 1, true, slide);
+  bg = MenuBackdrop::addCity(*this);
 
   grpSongs = std::make_shared<FlxTypedGroup<Alphabet>>();
   for (size_t i = 0; i < songs.size(); ++i) {

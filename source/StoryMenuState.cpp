@@ -7,6 +7,7 @@
 #include "Highscore.h"
 #include "LoadingState.h"
 #include "MainMenuState.h"
+#include "MenuBackdrop.h"
 #include "MenuIndex.h"
 #include "Paths.h"
 #include "PlayState.h"
@@ -47,7 +48,6 @@ const std::vector<Week>& weekTable() {
 
 constexpr double kRevealDelay = 1.3;
 constexpr double kLeaveTime = 1;
-constexpr double kSlideTime = 1;
 constexpr double kTitleX = 10;
 constexpr double kTitleY = 100;
 constexpr double kTitleSpacing = 100;
@@ -98,12 +98,7 @@ void StoryMenuState::create() {
 
   ui_ = Paths::getSparrowAtlas("campaign_menu_UI_assets");
 
-  bg = std::make_shared<FlxSprite>(-1300, -90);
-  add(bg);
-  bg->loadGraphic(Paths::image("mainMenuCity"));
-  TweenOptions slide;
-  slide.ease = FlxEase::expoInOut;
-  FlxTween::linearMotion(bg, -1300, -90, -600, -90, kSlideTime, true, slide);
+  bg = MenuBackdrop::addCity(*this);
 
   grpWeekText = std::make_shared<FlxTypedGroup<MenuItem>>();
   grpWeekCharacters = std::make_shared<FlxTypedGroup<MenuCharacter>>();
