@@ -19,6 +19,7 @@
 #include "core/Log.h"
 #include "display/FlxText.h"
 #include "tween/FlxFlicker.h"
+#include "tween/FlxTimer.h"
 #include "tween/FlxTween.h"
 #include "util/FloatText.h"
 #include "util/FlxMath.h"
@@ -91,14 +92,6 @@ std::string FreeplayState::previewId(const std::string& songName) {
   return Paths::inst(songName);
 }
 
-FlxTimerPtr FreeplayState::startTimer(double seconds, TimerCallback callback) {
-  std::erase_if(timers_, [](const FlxTimerPtr& t) { return t->finished; });
-  auto timer = FlxTimer::create();
-  timer->start(seconds, std::move(callback));
-  timers_.push_back(timer);
-  return timer;
-}
-
 void FreeplayState::create() {
   DiscordClient::changePresence("In the Freeplay Menu", std::nullopt);
 
@@ -115,7 +108,7 @@ void FreeplayState::create() {
     icon->sprTracker = songText;
     iconArray.push_back(icon);
   }
-  startTimer(kListDelay, [this](FlxTimer&) { showList(); });
+  FlxTimer::create()->start(kListDelay, [this](FlxTimer&) { showList(); });
 
   scoreText = std::make_shared<FlxText>(FlxG::width * 0.7, 5, 0, "", 32);
   scoreText->setFormat(Paths::font("vcr.ttf"), 32, 0xFFFFFFFF, "right");
@@ -193,7 +186,7 @@ void FreeplayState::changeSelection(int change) {
     item->targetY = k - curSelected;
     if (item->targetY + 2 * change == 0) item->setAlpha(0);
     std::weak_ptr<Alphabet> weakItem = item;
-    startTimer(kAlphaDelay, [weakItem](FlxTimer&) {
+    FlxTimer::create()->start(kAlphaDelay, [weakItem](FlxTimer&) {
       if (auto entry = weakItem.lock(); entry && !entry->destroyed())
         entry->setAlpha(alphaForSlot(entry->targetY));
     });
@@ -250,24 +243,18 @@ void FreeplayState::accept() {
   FlxG::camera->fade(0xFF000000, kLeaveTime);
   if (FlxG::sound.music) FlxG::sound.music->fadeOut(kLeaveTime, 0);
 
-  startTimer(kLeaveTime, [](FlxTimer&) {
+  FlxTimer::create()->start(kLeaveTime, [](FlxTimer&) {
     FlxG::switchState(LoadingState::getNextState(std::make_shared<PlayState>(), false));
   });
 }
 
 void FreeplayState::beatHit() {
   MusicBeatState::beatHit();
-  if (!accepted) bopOnBeat();
+  bopOnBeat();
 }
 
 void FreeplayState::bopOnBeat() {
   if (accepted) return;
   FlxG::camera->setZoom(FlxG::camera->getZoom() + kBopZoom);
   FlxTween::tween(FlxG::camera, {{"zoom", 1}}, kBopTime);
-}
-
-void FreeplayState::destroy() {
-  for (const auto& timer : timers_) timer->cancel();
-  timers_.clear();
-  MusicBeatState::destroy();
 }

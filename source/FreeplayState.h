@@ -14,7 +14,6 @@
 #include "HealthIcon.h"
 #include "MusicBeatState.h"
 #include "core/FlxGroup.h"
-#include "tween/FlxTimer.h"
 
 class FlxText;
 
@@ -70,7 +69,6 @@ class FreeplayState : public MusicBeatState {
   void create() override;
   void update(double elapsed) override;
   void beatHit() override;
-  void destroy() override;
   void changeSelection(int change = 0);
   void changeDiff(int change = 0);
   void bopOnBeat();
@@ -78,6 +76,4 @@ class FreeplayState : public MusicBeatState {
  private:
   void accept();
   void showList();
-  FlxTimerPtr startTimer(double seconds, TimerCallback callback);
-  std::vector<FlxTimerPtr> timers_;
 };

@@ -14,6 +14,7 @@
 #include "display/FlxAtlasFrames.h"
 #include "input/FlxGamepadInputID.h"
 #include "input/FlxKey.h"
+#include "tween/FlxTimer.h"
 #include "tween/FlxTween.h"
 #include "util/JsonValue.h"
 
@@ -63,8 +64,7 @@ void TitleState::create() {
     if (!unlocked[0]) unlocked[0] = true;
   }
 
-  introTimer_ = FlxTimer::create();
-  introTimer_->start(kIntroDelay, [this](FlxTimer&) { startIntro(); });
+  FlxTimer::create()->start(kIntroDelay, [this](FlxTimer&) { startIntro(); });
 }
 
 std::vector<std::vector<std::string>> TitleState::getIntroTextShit() {
@@ -242,9 +242,8 @@ void TitleState::confirm() {
 
   StateOrigin::stateFrom = "title";
 
-  leaveTimer_ = FlxTimer::create();
-  leaveTimer_->start(kLeaveTime,
-                     [](FlxTimer&) { FlxG::switchState(std::make_shared<MainMenuState>()); });
+  FlxTimer::create()->start(
+      kLeaveTime, [](FlxTimer&) { FlxG::switchState(std::make_shared<MainMenuState>()); });
 }
 
 void TitleState::update(double elapsed) {
@@ -260,10 +259,4 @@ void TitleState::update(double elapsed) {
   if (pressedEnter && !skippedIntro && initialized) skipIntro();
 
   MusicBeatState::update(elapsed);
-}
-
-void TitleState::destroy() {
-  if (introTimer_) introTimer_->cancel();
-  if (leaveTimer_) leaveTimer_->cancel();
-  MusicBeatState::destroy();
 }

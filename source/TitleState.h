@@ -11,7 +11,6 @@
 #include "Alphabet.h"
 #include "MusicBeatState.h"
 #include "core/FlxGroup.h"
-#include "tween/FlxTimer.h"
 
 class TitleState : public MusicBeatState {
  public:
@@ -55,13 +54,9 @@ class TitleState : public MusicBeatState {
   void skipIntro();
   void beatHit() override;
   void update(double elapsed) override;
-  void destroy() override;
 
  private:
   void addTextRow(const std::string& text, int row);
   std::shared_ptr<FlxSprite> addLayer(const std::string& image, double scale);
   void confirm();
-
-  FlxTimerPtr introTimer_;
-  FlxTimerPtr leaveTimer_;
 };
