@@ -72,10 +72,6 @@ void GameOverSubstate::update(double elapsed) {
     Conductor::songPosition = FlxG::sound.music->getTime();
 }
 
-void GameOverSubstate::beatHit() {
-  MusicBeatSubstate::beatHit();
-}
-
 void GameOverSubstate::endBullshit() {
   if (isEnding) return;
   isEnding = true;

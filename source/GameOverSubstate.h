@@ -24,7 +24,6 @@ class GameOverSubstate : public MusicBeatSubstate {
 
   void create() override;
   void update(double elapsed) override;
-  void beatHit() override;
   // Starts the retry; only once.
   void endBullshit();
 
