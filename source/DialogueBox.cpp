@@ -1,5 +1,8 @@
 #include "DialogueBox.h"
 
+#include <optional>
+#include <string_view>
+
 #include "Paths.h"
 #include "core/FlxG.h"
 #include "display/FlxText.h"
@@ -13,6 +16,21 @@ constexpr int kBoxHeight = 180;
 constexpr double kBoxY = 500;
 constexpr int kTextMargin = 30;
 constexpr int kTextSize = 32;
+
+// What follows the `count`-th colon of a script line; none when it has fewer.
+std::optional<std::string_view> afterColons(std::string_view line, int count) {
+  for (; count > 0; --count) {
+    const size_t at = line.find(':');
+    if (at == std::string_view::npos) return std::nullopt;
+    line.remove_prefix(at + 1);
+  }
+  return line;
+}
+
+std::string_view upToColon(std::string_view text) {
+  return text.substr(0, text.find(':'));
+}
+
 }  // namespace
 
 DialogueBox::DialogueBox(bool, std::vector<std::string> lines)
@@ -28,32 +46,20 @@ DialogueBox::DialogueBox(bool, std::vector<std::string> lines)
 
 std::string DialogueBox::lineText(const std::string& line) {
   // ":speaker:expression:text"; the text may hold colons of its own.
-  size_t from = 0;
-  for (int colon = 0; colon < 3; ++colon) {
-    const size_t at = line.find(':', from);
-    if (at == std::string::npos) return vexa::trim(line);
-    from = at + 1;
-  }
-  return vexa::trim(line.substr(from));
+  const auto text = afterColons(line, 3);
+  return vexa::trim(text ? *text : line);
 }
 
 bool DialogueBox::isRunAtOnce(const std::string& line) {
   const std::string trimmed = vexa::trim(line);
   if (trimmed.empty()) return true;
-  const size_t first = trimmed.find(':');
-  if (first == std::string::npos) return false;
-  const size_t second = trimmed.find(':', first + 1);
-  const std::string word = trimmed.substr(
-      first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+  const auto fromWord = afterColons(trimmed, 1);
+  if (!fromWord) return false;
+  const std::string_view word = upToColon(*fromWord);
   if (word == "bg" || word == "sound" || word == "music") return true;
   if (word != "effect") return false;
-  const size_t third = second == std::string::npos ? second : trimmed.find(':', second + 1);
-  const std::string argument =
-      second == std::string::npos
-          ? ""
-          : trimmed.substr(second + 1,
-                           third == std::string::npos ? std::string::npos : third - second - 1);
-  return argument != "hidden";
+  const auto fromArgument = afterColons(trimmed, 2);
+  return !fromArgument || upToColon(*fromArgument) != "hidden";
 }
 
 void DialogueBox::showLine() {
