@@ -24,7 +24,6 @@ struct Capture {
   std::vector<float> samples;  // interleaved stereo
   std::int64_t frames() const { return static_cast<std::int64_t>(samples.size() / 2); }
   float left(std::int64_t frame) const { return samples[static_cast<size_t>(frame) * 2]; }
-  float right(std::int64_t frame) const { return samples[static_cast<size_t>(frame) * 2 + 1]; }
   // Root mean square of the left side over [from, from + count).
   double rms(std::int64_t from, std::int64_t count, int channel = 0) const;
   // Frames at which the side first rises above `threshold` after silence.
