@@ -370,10 +370,6 @@ void headAt(Painter& P, Vec2 h, float tilt, const Pose& p) {
 
 }  // namespace
 
-float figureHeight(const Build& b) {
-  return (b.thigh + b.shin) * 0.96f + b.torso + b.neck + b.headR * 1.9f;
-}
-
 void drawHead(Canvas& c, const Build& b, const Pose& p, Vec2 centre, float facing, float scale) {
   c.push(Transform::translate(centre.x, centre.y) * Transform::scale(scale) *
          (facing < 0 ? Transform::mirrorX() : Transform{}));
@@ -393,8 +389,8 @@ void drawFigure(Canvas& target, const Build& b, const Pose& p, Vec2 ground, floa
     own->push(target.transform());
   }
   Canvas& c = layered ? *own : target;
-  const float u0 = b.torso / 110.0f;
-  Transform t = Transform::translate(ground.x, ground.y - p.jump * u0 * scale) *
+  const float u = b.torso / 110.0f;  // keeps the trim in proportion at any size
+  Transform t = Transform::translate(ground.x, ground.y - p.jump * u * scale) *
                 Transform::scale(scale) * (facing < 0 ? Transform::mirrorX() : Transform{});
   // Falling backwards about the heels, then lying on the floor.
   if (p.lying > 0)
@@ -403,7 +399,6 @@ void drawFigure(Canvas& target, const Build& b, const Pose& p, Vec2 ground, floa
   t = t * Transform{1, 0, 0, p.squash, 0, 0};
   c.push(t);
   Painter P{c, b, b.outline};
-  const float u = b.torso / 110.0f;  // keeps the trim in proportion at any size
 
   float legLen = b.thigh + b.shin;
   Vec2 hip{p.x * u, (-legLen * 0.95f + p.crouch * u) * (1 - p.sit) - b.limb * p.sit + p.y * u};

@@ -76,7 +76,4 @@ void drawFigure(Canvas& c, const Build& b, const Pose& p, Vec2 ground, float fac
 // Only the head (for icons and portraits), centred at `centre`.
 void drawHead(Canvas& c, const Build& b, const Pose& p, Vec2 centre, float facing, float scale);
 
-// The full height of the standing figure in build units.
-float figureHeight(const Build& b);
-
 }  // namespace assetgen

@@ -15,6 +15,5 @@ const std::vector<FontFile>& fontFiles();
 extern const char* const kDisplayFont;  // heavy sans for titles and the menu letters
 extern const char* const kRoundFont;    // rounder heavy sans for logos
 extern const char* const kBodyFont;     // regular sans
-extern const char* const kMonoFont;     // monospaced bold
 
 }  // namespace assetgen

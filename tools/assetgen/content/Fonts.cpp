@@ -24,7 +24,6 @@ const std::vector<FontFile>& fontFiles() {
 const char* const kDisplayFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 const char* const kRoundFont = "/usr/share/fonts/opentype/freefont/FreeSansBold.otf";
 const char* const kBodyFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const char* const kMonoFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
 
 void addFontAssets(std::vector<AssetSpec>& out) {
   for (const FontFile& f : fontFiles()) {
