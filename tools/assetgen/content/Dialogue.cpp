@@ -14,10 +14,6 @@ namespace assetgen {
 
 namespace {
 
-AnimSpec frames(std::string prefix, int n, std::function<Image(int)> draw) {
-  return {std::move(prefix), n, std::move(draw)};
-}
-
 // The speech bubble, drawn with its tail at the left (the box shows it mirrored).
 Image bubble(float grow, int wobble) {
   Image img(1180, 340);
@@ -107,7 +103,7 @@ AssetSpec portrait(const std::string& who, const Build& b, const std::vector<Exp
   std::vector<AnimSpec> anims;
   for (const Expression& e : list) {
     Pose p = e.pose;
-    anims.push_back(frames(e.prefix, 1, [b, p, facing](int) { return bust(b, p, facing); }));
+    anims.push_back(AnimSpec(e.prefix, 1, [b, p, facing](int) { return bust(b, p, facing); }));
   }
   return sparrowAsset("dialogue", "images/portrait/" + who, std::move(anims), 3);
 }
@@ -147,20 +143,20 @@ Image backdrop(const std::string& name) {
 void addDialogueAssets(std::vector<AssetSpec>& out) {
   out.push_back(sparrowAsset(
       "shared", "images/speech_bubble_talking",
-      {frames("Speech Bubble Normal Open", 6, [](int f) { return bubble(f / 5.0f, 0); }),
-       frames("speech bubble normal", 2, [](int f) { return bubble(1, f); })}));
+      {AnimSpec("Speech Bubble Normal Open", 6, [](int f) { return bubble(f / 5.0f, 0); }),
+       AnimSpec("speech bubble normal", 2, [](int f) { return bubble(1, f); })}));
   out.push_back(sparrowAsset("default", "images/retro/pixelUI/dialogueBox-pixel",
-                             {frames("Text Box Appear", 6, [](int f) {
+                             {AnimSpec("Text Box Appear", 6, [](int f) {
                                return pixelBox(std::min(1.0f, f / 4.0f), Color::hex(0xFFF8E8),
                                                Color::hex(0xF49AC2), false, f);
                              })}));
   out.push_back(sparrowAsset("default", "images/retro/pixelUI/dialogueBox-idolMad",
-                             {frames("IDOL ANGRY IMPACT SPEECH", 6, [](int f) {
+                             {AnimSpec("IDOL ANGRY IMPACT SPEECH", 6, [](int f) {
                                return pixelBox(std::min(1.0f, 0.6f + f / 10.0f),
                                                Color::hex(0xFFE8E8), Color::hex(0xD82A4A), true, f);
                              })}));
   out.push_back(sparrowAsset("default", "images/retro/pixelUI/dialogueBox-evil",
-                             {frames("Wraith Textbox spawn", 14, evilBox)}));
+                             {AnimSpec("Wraith Textbox spawn", 14, evilBox)}));
   out.push_back(imageAsset("default", "images/retro/wraithFaceForward", 106, 60, wraithFace));
 
   using namespace builds;
@@ -186,7 +182,7 @@ void addDialogueAssets(std::vector<AssetSpec>& out) {
     Build g = groan(), k = creak();
     std::vector<AnimSpec> anims;
     auto add = [&](const std::string& prefix, const Build& b, Pose p) {
-      anims.push_back(frames(prefix, 1, [b, p](int) { return bust(b, p, 1); }));
+      anims.push_back(AnimSpec(prefix, 1, [b, p](int) { return bust(b, p, 1); }));
     };
     add("Groan normal instance 1", g, expr(Eyes::Open, Mouth::Flat));
     add("groak happy.png", g, expr(Eyes::Happy, Mouth::Grin));

@@ -364,10 +364,6 @@ Image pauseButton(const std::string& word, bool yellow) {
   return img;
 }
 
-AnimSpec frames(std::string prefix, int n, std::function<Image(int)> draw) {
-  return {std::move(prefix), n, std::move(draw)};
-}
-
 }  // namespace
 
 void addMenuAssets(std::vector<AssetSpec>& out) {
@@ -413,17 +409,17 @@ void addMenuAssets(std::vector<AssetSpec>& out) {
   }));
   out.push_back(imageAsset("default", "images/VEXAlogo", 1000, 580, [] { return logo(1.0f); }));
   out.push_back(imageAsset("default", "images/mainMenuBanner", 900, 300, banner));
+  out.push_back(sparrowAsset(
+      "default", "images/titleEnter",
+      {AnimSpec("Press Enter to Begin", 12, [](int f) { return pressEnter(false, f); }),
+       AnimSpec("ENTER PRESSED", 6, [](int f) { return pressEnter(true, f); })}));
   out.push_back(
-      sparrowAsset("default", "images/titleEnter",
-                   {frames("Press Enter to Begin", 12, [](int f) { return pressEnter(false, f); }),
-                    frames("ENTER PRESSED", 6, [](int f) { return pressEnter(true, f); })}));
-  out.push_back(sparrowAsset("default", "images/logoBumpin", {frames("logo bumpin", 14, [](int f) {
-                               float t = f / 13.0f;
-                               return logo(1.0f + 0.06f * std::exp(-t * 5) -
-                                           0.02f * std::sin(t * kPi));
-                             })}));
+      sparrowAsset("default", "images/logoBumpin", {AnimSpec("logo bumpin", 14, [](int f) {
+                     float t = f / 13.0f;
+                     return logo(1.0f + 0.06f * std::exp(-t * 5) - 0.02f * std::sin(t * kPi));
+                   })}));
   out.push_back(
-      sparrowAsset("default", "images/gfDanceTitle", {frames("gfDance", 31, dancingGirl)}, 6));
+      sparrowAsset("default", "images/gfDanceTitle", {AnimSpec("gfDance", 31, dancingGirl)}, 6));
 
   std::vector<AnimSpec> items;
   struct Item {
@@ -433,10 +429,10 @@ void addMenuAssets(std::vector<AssetSpec>& out) {
   for (Item it : {Item{"story mode", "STORY MODE"}, Item{"freeplay", "FREEPLAY"},
                   Item{"options", "OPTIONS"}, Item{"donate", "CREDITS"}}) {
     std::string word = it.word;
-    items.push_back(frames(std::string(it.name) + " basic", 3,
-                           [word](int f) { return menuItem(word, false, f % 2); }));
-    items.push_back(frames(std::string(it.name) + " white", 3,
-                           [word](int f) { return menuItem(word, true, f % 2); }));
+    items.push_back(AnimSpec(std::string(it.name) + " basic", 3,
+                             [word](int f) { return menuItem(word, false, f % 2); }));
+    items.push_back(AnimSpec(std::string(it.name) + " white", 3,
+                             [word](int f) { return menuItem(word, true, f % 2); }));
   }
   out.push_back(sparrowAsset("default", "images/main_menu", std::move(items), 3));
 
@@ -446,7 +442,7 @@ void addMenuAssets(std::vector<AssetSpec>& out) {
   out.push_back(imageAsset("default", "images/creditsAssets/Helpers", 1900, 820, creditsHelpers));
   std::vector<AnimSpec> cards;
   for (int i = 0; i < 9; ++i)
-    cards.push_back(frames(kContributors[i], 2, [i](int f) { return creditCard(i, true, f); }));
+    cards.push_back(AnimSpec(kContributors[i], 2, [i](int f) { return creditCard(i, true, f); }));
   out.push_back(sparrowAsset("default", "images/creditsAssets/Select", std::move(cards), 3));
 
   out.push_back(
@@ -454,38 +450,38 @@ void addMenuAssets(std::vector<AssetSpec>& out) {
                    // The first frame sets the word's hit box, from which the week menu
                    // places the right arrow: EASY comes first, and the words are sized
                    // so that NORMAL, drawn 70 px further left, still clears that arrow.
-                   {frames("EASY", 1, [](int) { return difficultyWord("EASY"); }),
-                    frames("lock", 1, [](int) { return padlock(); }),
-                    frames("arrow left", 1, [](int) { return uiArrow(false, false); }),
-                    frames("arrow push left", 1, [](int) { return uiArrow(false, true); }),
-                    frames("NORMAL", 1, [](int) { return difficultyWord("NORMAL"); }),
-                    frames("HARD", 1, [](int) { return difficultyWord("HARD"); }),
-                    frames("arrow right", 1, [](int) { return uiArrow(true, false); }),
-                    frames("arrow push right", 1, [](int) { return uiArrow(true, true); })}));
+                   {AnimSpec("EASY", 1, [](int) { return difficultyWord("EASY"); }),
+                    AnimSpec("lock", 1, [](int) { return padlock(); }),
+                    AnimSpec("arrow left", 1, [](int) { return uiArrow(false, false); }),
+                    AnimSpec("arrow push left", 1, [](int) { return uiArrow(false, true); }),
+                    AnimSpec("NORMAL", 1, [](int) { return difficultyWord("NORMAL"); }),
+                    AnimSpec("HARD", 1, [](int) { return difficultyWord("HARD"); }),
+                    AnimSpec("arrow right", 1, [](int) { return uiArrow(true, false); }),
+                    AnimSpec("arrow push right", 1, [](int) { return uiArrow(true, true); })}));
   out.push_back(imageAsset("default", "images/WEEK6BG", 1280, 120, topOverlay));
   out.push_back(imageAsset("default", "images/WEEK6BG2", 1480, 160, bottomOverlay));
   for (int w = 0; w <= 6; ++w)
     out.push_back(imageAsset("default", "images/storymenu/week" + std::to_string(w), 0, 0,
                              [w] { return weekTitle(w); }));
-  out.push_back(
-      sparrowAsset("default", "images/menuAssets/storyShit",
-                   {frames("Week 1", 6, [](int f) { return weekCharacter(1, f); }),
-                    frames("Week 2", 6, [](int f) { return weekCharacter(2, f); }),
-                    frames("Week 3", 6, [](int f) { return weekCharacter(3, f); }),
-                    frames("week 4", 6, [](int f) { return weekCharacter(4, f); }),
-                    frames("week 5", 6, [](int f) { return weekCharacter(5, f); }),
-                    frames("IDOL idle Black Lines", 6, [](int f) { return weekCharacter(6, f); })},
-                   6));
+  out.push_back(sparrowAsset(
+      "default", "images/menuAssets/storyShit",
+      {AnimSpec("Week 1", 6, [](int f) { return weekCharacter(1, f); }),
+       AnimSpec("Week 2", 6, [](int f) { return weekCharacter(2, f); }),
+       AnimSpec("Week 3", 6, [](int f) { return weekCharacter(3, f); }),
+       AnimSpec("week 4", 6, [](int f) { return weekCharacter(4, f); }),
+       AnimSpec("week 5", 6, [](int f) { return weekCharacter(5, f); }),
+       AnimSpec("IDOL idle Black Lines", 6, [](int f) { return weekCharacter(6, f); })},
+      6));
 
   out.push_back(imageAsset("default", "images/pauseAlt/pauseBG", 1280, 720, pauseBackground));
   out.push_back(
-      sparrowAsset("default", "images/pauseAlt/bfLol", {frames("funnyThing", 8, goofyDance)}, 3));
+      sparrowAsset("default", "images/pauseAlt/bfLol", {AnimSpec("funnyThing", 8, goofyDance)}, 3));
   out.push_back(
       sparrowAsset("default", "images/pauseAlt/pauseUI",
-                   {frames("bluereplay", 1, [](int) { return pauseButton("REPLAY", false); }),
-                    frames("yellowreplay", 1, [](int) { return pauseButton("REPLAY", true); }),
-                    frames("bluecancel", 1, [](int) { return pauseButton("CANCEL", false); }),
-                    frames("cancelyellow", 1, [](int) { return pauseButton("CANCEL", true); })}));
+                   {AnimSpec("bluereplay", 1, [](int) { return pauseButton("REPLAY", false); }),
+                    AnimSpec("yellowreplay", 1, [](int) { return pauseButton("REPLAY", true); }),
+                    AnimSpec("bluecancel", 1, [](int) { return pauseButton("CANCEL", false); }),
+                    AnimSpec("cancelyellow", 1, [](int) { return pauseButton("CANCEL", true); })}));
 }
 
 }  // namespace assetgen

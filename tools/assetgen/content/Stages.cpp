@@ -15,10 +15,6 @@ namespace assetgen {
 
 namespace {
 
-AnimSpec frames(std::string prefix, int n, std::function<Image(int)> draw) {
-  return {std::move(prefix), n, std::move(draw)};
-}
-
 // ---- "stage": a theatre -------------------------------------------------
 
 Image backWall() {
@@ -663,7 +659,7 @@ void addStageAssets(std::vector<AssetSpec>& out) {
   out.push_back(imageAsset("default", "images/front_lights", 2400, 380, frontLights));
   out.push_back(imageAsset("default", "images/lights", kFrontCurtainsW, 1600, frontCurtains));
   out.push_back(sparrowAsset(
-      "default", "images/stuff_1", {frames("Crowd 1  instance 1", 12, [](int f) {
+      "default", "images/stuff_1", {AnimSpec("Crowd 1  instance 1", 12, [](int f) {
         return crowd(3, 1300, 320, bopOf(f, 12), Color::hex(0x1A1428), Color::hex(0xFF4DD0));
       })}));
   // The HUD layout screen's copy of the same stage.
@@ -676,31 +672,31 @@ void addStageAssets(std::vector<AssetSpec>& out) {
   out.push_back(imageAsset("default", "images/neonsigns", 2400, 900, neonSigns));
   out.push_back(imageAsset("default", "images/scaffolding", 2400, 1100, scaffolding));
   out.push_back(
-      sparrowAsset("default", "images/EerieSpeakersB", {frames("BG SPEAKERS", 6, [](int f) {
+      sparrowAsset("default", "images/EerieSpeakersB", {AnimSpec("BG SPEAKERS", 6, [](int f) {
                      Image img(420, 760);
                      drawSpeakerStack(img, 20, 20, 380, 720, bopOf(f, 6), Color::hex(0x66F3FF));
                      return img;
                    })}));
   out.push_back(
-      sparrowAsset("default", "images/EerieSpeakersP", {frames("BG SPEAKERS PINK", 6, [](int f) {
+      sparrowAsset("default", "images/EerieSpeakersP", {AnimSpec("BG SPEAKERS PINK", 6, [](int f) {
                      Image img(420, 760);
                      drawSpeakerStack(img, 20, 20, 380, 720, bopOf(f, 6), Color::hex(0xFF7AE0));
                      return img;
                    })}));
   out.push_back(sparrowAsset(
-      "default", "images/stuff_3", {frames("Crowd 2 instance 1", 12, [](int f) {
+      "default", "images/stuff_3", {AnimSpec("Crowd 2 instance 1", 12, [](int f) {
         return crowd(5, 1300, 320, bopOf(f, 12), Color::hex(0x0E1A1C), Color::hex(0x66F3FF));
       })}));
 
   // "illusion"
   out.push_back(imageAsset("default", "images/buildingsevil", 2200, 1200, evilTown));
   out.push_back(imageAsset("default", "images/floorevil", 2200, 1100, evilFloor));
-  out.push_back(sparrowAsset("default", "images/MOUTH", {frames("MOUTHANIM", 12, mouth)}));
+  out.push_back(sparrowAsset("default", "images/MOUTH", {AnimSpec("MOUTHANIM", 12, mouth)}));
   out.push_back(sparrowAsset("default", "images/XO_TV_L",
-                             {frames("BG SPEAKERS TVS", 8, [](int f) { return tv(false, f); })}));
+                             {AnimSpec("BG SPEAKERS TVS", 8, [](int f) { return tv(false, f); })}));
   out.push_back(
       sparrowAsset("default", "images/XO_TV_R",
-                   {frames("BG SPEAKERS TVS OtherSide", 8, [](int f) { return tv(true, f); })}));
+                   {AnimSpec("BG SPEAKERS TVS OtherSide", 8, [](int f) { return tv(true, f); })}));
   out.push_back(imageAsset("default", "images/fog", kFogW, kFogH,
                            [] { return fog(4, Color::hex(0xC8A0B8)); }));
 
@@ -721,12 +717,13 @@ void addStageAssets(std::vector<AssetSpec>& out) {
 
   // "limo"
   out.push_back(imageAsset("default", "images/planeshit/limoSunset", kSunsetW, kSunsetH, sunset));
-  out.push_back(sparrowAsset("default", "images/planeshit/DancerJet", {frames("ROCKET", 4, jet)}));
   out.push_back(
-      sparrowAsset("default", "images/planeshit/limoDrive", {frames("Limo stage", 6, limo)}));
+      sparrowAsset("default", "images/planeshit/DancerJet", {AnimSpec("ROCKET", 4, jet)}));
+  out.push_back(
+      sparrowAsset("default", "images/planeshit/limoDrive", {AnimSpec("Limo stage", 6, limo)}));
   out.push_back(imageAsset("default", "images/planeshit/cloud", kCloudW, kCloudH, clouds));
   out.push_back(sparrowAsset("week4", "images/planeshit/QUENDO",
-                             {frames("bg dancer sketch PINK", 30, backupDancer)}, 4));
+                             {AnimSpec("bg dancer sketch PINK", 30, backupDancer)}, 4));
 
   // "mall" and "illusion-two"
   out.push_back(imageAsset("default", "images/newyears/sky", kMallSkyW, kMallSkyH,
@@ -736,11 +733,11 @@ void addStageAssets(std::vector<AssetSpec>& out) {
   out.push_back(imageAsset("default", "images/newyears/skycorrupted", kMallSkyW, kMallSkyH,
                            [] { return nightSky(true); }));
   out.push_back(sparrowAsset("default", "images/newyears/VEXA_Fireworks",
-                             {frames("Week 5 Firework Blue", 20, [](int f) {
+                             {AnimSpec("Week 5 Firework Blue", 20, [](int f) {
                                return fireworkFrame(f, 20, Color::hex(0x4AD8FF), 11);
                              })}));
   out.push_back(sparrowAsset("default", "images/newyears/FireworkVexa",
-                             {frames("Week 5 Firework", 20, [](int f) {
+                             {AnimSpec("Week 5 Firework", 20, [](int f) {
                                return fireworkFrame(f, 20, Color::hex(0xFFD23F), 12);
                              })}));
   out.push_back(imageAsset("default", "images/newyears/buildings", kMallCityW, kMallCityH,
@@ -755,14 +752,14 @@ void addStageAssets(std::vector<AssetSpec>& out) {
                            [] { return plaza(true); }));
   out.push_back(
       imageAsset("default", "images/newyears/maintablescorruption", kPlazaW, kPlazaH, tables));
-  out.push_back(
-      sparrowAsset("default", "images/newyears/CrowdRight",
-                   {frames("CROWD RIGHT", 12, [](int f) { return festivalCrowd(7, f, false); })}));
+  out.push_back(sparrowAsset(
+      "default", "images/newyears/CrowdRight",
+      {AnimSpec("CROWD RIGHT", 12, [](int f) { return festivalCrowd(7, f, false); })}));
   out.push_back(
       sparrowAsset("default", "images/newyears/CrowdLeft",
-                   {frames("CROWD LEFT", 12, [](int f) { return festivalCrowd(8, f, false); })}));
+                   {AnimSpec("CROWD LEFT", 12, [](int f) { return festivalCrowd(8, f, false); })}));
   out.push_back(sparrowAsset("default", "images/newyears/Corrupted_bg_characters",
-                             {frames("vexa smoky instance 1", 12, ghostCrowd)}));
+                             {AnimSpec("vexa smoky instance 1", 12, ghostCrowd)}));
 
   // "school" and "schoolEvil"
   out.push_back(imageAsset("default", "images/retro/retroSky", kSchoolW, 144, retroSky));
@@ -774,17 +771,18 @@ void addStageAssets(std::vector<AssetSpec>& out) {
   out.push_back(
       packerAsset("default", "images/retro/retroTrees", {AnimSpec("tree_", 19, retroTree)},
                   [](const std::string& base, int f) { return base + std::to_string(f); }));
-  out.push_back(sparrowAsset("default", "images/retro/petals", {frames("PETALS ALL", 16, petals)}));
+  out.push_back(
+      sparrowAsset("default", "images/retro/petals", {AnimSpec("PETALS ALL", 16, petals)}));
   out.push_back(
       sparrowAsset("week6", "images/retro/bgFreaks",
-                   {frames("BG girls group", 30, [](int f) { return fans(false, f); }),
-                    frames("BG fangirls dissuaded", 30, [](int f) { return fans(true, f); })}));
+                   {AnimSpec("BG girls group", 30, [](int f) { return fans(false, f); }),
+                    AnimSpec("BG fangirls dissuaded", 30, [](int f) { return fans(true, f); })}));
   out.push_back(sparrowAsset("default", "images/retro/animatedEvilSchool",
-                             {frames("background 2", 12, evilSchool)}));
+                             {AnimSpec("background 2", 12, evilSchool)}));
   // The intro of "brambles".
   out.push_back(sparrowAsset(
       "default", "images/retro/idolCrazy",
-      {frames("Idol Pre Explosion", 24, [](int f) { return idolTransforming(f, 24); })}));
+      {AnimSpec("Idol Pre Explosion", 24, [](int f) { return idolTransforming(f, 24); })}));
 }
 
 }  // namespace assetgen
