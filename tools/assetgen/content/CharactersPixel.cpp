@@ -26,16 +26,22 @@ CharacterArt pixelArt(std::string key, int w, int h, Vec2 ground) {
   return art;
 }
 
+// Paints on a layer of its own, so that the dark outline goes round this
+// piece alone, then lays the layer over the frame.
+void drawOutlined(Canvas& c, const std::function<void(Canvas&)>& paint) {
+  Image layer(c.image().width(), c.image().height());
+  Canvas lc(layer, true);
+  paint(lc);
+  pixelOutline(layer);
+  c.image().draw(layer, 0, 0);
+}
+
 std::function<void(Canvas&, Vec2, const CharAnim&, int)> pixelFigure(Build b, float facing,
                                                                      bool mirrored,
                                                                      Pose base = {}) {
   return [=](Canvas& c, Vec2 ground, const CharAnim& a, int f) {
     Pose p = framePose(facing, mirrored, a, f, base);
-    Image layer(c.image().width(), c.image().height());
-    Canvas lc(layer, true);
-    drawFigure(lc, b, p, ground, facing, 1.0f);
-    pixelOutline(layer);
-    c.image().draw(layer, 0, 0);
+    drawOutlined(c, [&](Canvas& lc) { drawFigure(lc, b, p, ground, facing, 1.0f); });
   };
 }
 
@@ -84,20 +90,18 @@ CharacterArt gfPixel() {
   art.anims = {pixelAnim("GF IDLE", Motion::DanceBeat, 31)};
   Build b = builds::pixelGirlfriend();
   art.paint = [b](Canvas& c, Vec2 ground, const CharAnim& a, int f) {
-    Image layer(c.image().width(), c.image().height());
-    Canvas lc(layer, true);
-    float bump = std::exp(-(f % 15) / 3.0f);
-    drawSpeaker(lc, {ground.x, ground.y - 26}, 48, 26, bump, 1);
-    Pose base;
-    base.sit = 1;
-    base.armFront = {0.5f, 1.1f};
-    base.armBack = {-0.4f, 1.0f};
-    Pose p = motionPose(a.motion, f, a.frames, base, 1, false);
-    p.sit = 1;
-    p.crouch = 0;
-    drawFigure(lc, b, p, {ground.x - 4, ground.y - 26}, 1, 1.0f);
-    pixelOutline(layer);
-    c.image().draw(layer, 0, 0);
+    drawOutlined(c, [&](Canvas& lc) {
+      float bump = std::exp(-(f % 15) / 3.0f);
+      drawSpeaker(lc, {ground.x, ground.y - 26}, 48, 26, bump, 1);
+      Pose base;
+      base.sit = 1;
+      base.armFront = {0.5f, 1.1f};
+      base.armBack = {-0.4f, 1.0f};
+      Pose p = motionPose(a.motion, f, a.frames, base, 1, false);
+      p.sit = 1;
+      p.crouch = 0;
+      drawFigure(lc, b, p, {ground.x - 4, ground.y - 26}, 1, 1.0f);
+    });
   };
   return art;
 }
@@ -121,11 +125,7 @@ CharacterArt idol() {
     if (angry) base.eyes = Eyes::Angry, base.mouth = Mouth::Grit;
     Pose p = framePose(1, false, a, f, base);
     if (angry) p.eyes = Eyes::Angry;
-    Image layer(c.image().width(), c.image().height());
-    Canvas lc(layer, true);
-    drawFigure(lc, angry ? mad : calm, p, ground, 1, 1.0f);
-    pixelOutline(layer);
-    c.image().draw(layer, 0, 0);
+    drawOutlined(c, [&](Canvas& lc) { drawFigure(lc, angry ? mad : calm, p, ground, 1, 1.0f); });
   };
   return art;
 }
@@ -140,8 +140,6 @@ CharacterArt wraith() {
                pixelAnim("left_", Motion::SingLeft, 3, -200, -280),
                pixelAnim("wraith down_", Motion::SingDown, 3, 170, 110)};
   art.paint = [](Canvas& c, Vec2 ground, const CharAnim& a, int f) {
-    Image layer(c.image().width(), c.image().height());
-    Canvas lc(layer, true);
     float t = static_cast<float>(f) / std::max(1, a.frames);
     float bob = std::sin(t * 2 * kPi) * 2;
     float reach = a.motion == Motion::SingLeft    ? -1.0f
@@ -149,10 +147,10 @@ CharacterArt wraith() {
                                                   : 0.0f;
     float rise = a.motion == Motion::SingUp ? 1.0f : a.motion == Motion::SingDown ? -1.0f : 0.0f;
     float k = a.motion == Motion::Idle ? 1.0f : 1.0f - 0.3f * t;
-    drawWraith(lc, {ground.x, ground.y - 40 + bob}, 44, std::sin(t * 6.28f), reach * k, rise * k,
-               a.motion != Motion::Idle);
-    pixelOutline(layer);
-    c.image().draw(layer, 0, 0);
+    drawOutlined(c, [&](Canvas& lc) {
+      drawWraith(lc, {ground.x, ground.y - 40 + bob}, 44, std::sin(t * 6.28f), reach * k, rise * k,
+                 a.motion != Motion::Idle);
+    });
   };
   return art;
 }
