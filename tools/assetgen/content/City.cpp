@@ -49,6 +49,13 @@ Shape towerShape(const Tower& t, float ground) {
   }
 }
 
+// The window grid of a near tower standing on `ground`, by each window's top-left corner.
+template <class Visit>
+void forEachWindow(const Tower& t, float ground, Visit visit) {
+  for (float y = ground - t.h + 18; y < ground - 12; y += 26)
+    for (float x = t.x + 12; x < t.x + t.w - 16; x += 22) visit(x, y);
+}
+
 }  // namespace
 
 CityStyle spookyCity(uint32_t seed) {
@@ -101,11 +108,12 @@ Image citySkyline(int w, int h, const CityStyle& s) {
   Image img(w, h);
   Canvas c(img);
   float ground = h * s.horizon + h * 0.08f;
-  for (const Tower& t : towers(w, h, s)) {
+  const std::vector<Tower> all = towers(w, h, s);
+  for (const Tower& t : all) {
     if (!t.far) continue;
     c.fill(towerShape(t, ground - h * 0.05f), s.buildingFar);
   }
-  for (const Tower& t : towers(w, h, s)) {
+  for (const Tower& t : all) {
     if (t.far) continue;
     Shape sh = towerShape(t, ground);
     c.fill(sh, Paint::vertical(ground - t.h, s.building.lighter(0.12f), ground, s.building));
@@ -114,9 +122,9 @@ Image citySkyline(int w, int h, const CityStyle& s) {
       c.fill(sh & Shape::rect(t.x - 5, ground - t.h - t.h * 0.3f, t.w + 10, t.h * 0.3f + 10),
              colors::white, s.snow * 0.9f);
     // Unlit windows.
-    for (float y = ground - t.h + 18; y < ground - 12; y += 26)
-      for (float x = t.x + 12; x < t.x + t.w - 16; x += 22)
-        c.fill(Shape::rect(x, y, 11, 14, 2), s.building.lighter(0.2f));
+    forEachWindow(t, ground, [&](float x, float y) {
+      c.fill(Shape::rect(x, y, 11, 14, 2), s.building.lighter(0.2f));
+    });
   }
   c.fill(Shape::rect(0, ground, static_cast<float>(w), h - ground), s.building.darker(0.3f));
   return img;
@@ -130,20 +138,19 @@ Image cityLights(int w, int h, const CityStyle& s, int set) {
   int k = 0;
   for (const Tower& t : towers(w, h, s)) {
     if (t.far) continue;
-    for (float y = ground - t.h + 18; y < ground - 12; y += 26)
-      for (float x = t.x + 12; x < t.x + t.w - 16; x += 22) {
-        bool lit = (rng.next() + 1) * 0.5f < s.density;
-        if (lit && (k++ % 2) == set) {
-          c.fill(Shape::rect(x - 4, y - 4, 19, 22, 5), s.window.withAlpha(0.25f));
-          c.fill(Shape::rect(x, y, 11, 14, 2),
-                 Paint::vertical(y, s.window.lighter(0.4f), y + 14, s.window));
-        }
+    forEachWindow(t, ground, [&](float x, float y) {
+      bool lit = (rng.next() + 1) * 0.5f < s.density;
+      if (lit && (k++ % 2) == set) {
+        c.fill(Shape::rect(x - 4, y - 4, 19, 22, 5), s.window.withAlpha(0.25f));
+        c.fill(Shape::rect(x, y, 11, 14, 2),
+               Paint::vertical(y, s.window.lighter(0.4f), y + 14, s.window));
       }
+    });
   }
   return img;
 }
 
-Image cityRooftop(int w, int h, const CityStyle& s) {
+Image cityRooftop(int w, int h) {
   Image img(w, h);
   Canvas c(img);
   float top = h * 0.82f;
@@ -165,7 +172,6 @@ Image cityRooftop(int w, int h, const CityStyle& s) {
   c.outlined(Shape::polygon({{tx - 10, top - 330}, {tx + 160, top - 330}, {tx + 75, top - 400}}),
              Color::hex(0x4A2E24), colors::ink, 5);
   for (float lx : {tx + 15, tx + 125}) c.fill(Shape::rect(lx, top - 160, 10, 150), colors::ink);
-  (void)s;
   return img;
 }
 
@@ -174,7 +180,7 @@ Image cityScene(int w, int h, const CityStyle& s) {
   img.draw(citySkyline(w, h, s), 0, 0);
   img.draw(cityLights(w, h, s, 0), 0, 0);
   img.draw(cityLights(w, h, s, 1), 0, 0);
-  img.draw(cityRooftop(w, h, s), 0, 0);
+  img.draw(cityRooftop(w, h), 0, 0);
   return img;
 }
 

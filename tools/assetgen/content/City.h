@@ -28,8 +28,8 @@ Image citySky(int w, int h, const CityStyle& s);
 Image citySkyline(int w, int h, const CityStyle& s);
 // Only the lit windows of the skyline; `set` 0 or 1 picks every other one.
 Image cityLights(int w, int h, const CityStyle& s, int set);
-// A rooftop ledge across the bottom, transparent above.
-Image cityRooftop(int w, int h, const CityStyle& s);
+// A rooftop ledge across the bottom, transparent above; the same in every style.
+Image cityRooftop(int w, int h);
 // All of it in one picture.
 Image cityScene(int w, int h, const CityStyle& s);
 

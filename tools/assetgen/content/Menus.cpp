@@ -390,7 +390,7 @@ void addMenuAssets(std::vector<AssetSpec>& out) {
                              kMenuH,
                              [city, set] { return cityLights(kMenuW, kMenuH, city, set); }));
   out.push_back(imageAsset("default", "images/menuAssets/Walls", kMenuW, kMenuH,
-                           [city] { return cityRooftop(kMenuW, kMenuH, city); }));
+                           [] { return cityRooftop(kMenuW, kMenuH); }));
   // The week menu puts its track list at this image's height - 1200 (so at
   // y 160, between the score line and the selected week's title); the
   // picture runs on below the screen with its bottom row repeated.
