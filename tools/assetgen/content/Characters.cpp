@@ -305,12 +305,7 @@ std::vector<CharacterArt> smoothCharacters() {
   all.push_back(boyfriendArt("images/characters/bf", builds::boyfriend(), kBf, 16, false));
   all.push_back(
       boyfriendArt("images/characters/bfChristmas", builds::boyfriendChristmas(), kBf, 10, false));
-  {
-    Build car = builds::boyfriend();
-    car.hairStyle = Hair::Spiky;
-    CharacterArt a = boyfriendArt("images/characters/bfCar", car, kBfCar, 9, true);
-    all.push_back(a);
-  }
+  all.push_back(boyfriendArt("images/characters/bfCar", builds::boyfriend(), kBfCar, 9, true));
   all.push_back(girlfriendArt("images/characters/gf", false, kGf));
   all.push_back(girlfriendArt("images/characters/gfCar", true, {{"danceLeft", {0, 0}}}));
   all.push_back(dadArt());
