@@ -92,6 +92,13 @@ float bopOf(int f, int n) {
 
 // ---- "eerie": a spooky town at night --------------------------------------
 
+// A speaker stack bumping through its six frames.
+Image speakers(int f, Color trim) {
+  Image img(420, 760);
+  drawSpeakerStack(img, 20, 20, 380, 720, bopOf(f, 6), trim);
+  return img;
+}
+
 Image spookyTown() {
   Image img = cityScene(2400, 1100, spookyCity(21));
   Canvas c(img);
@@ -671,18 +678,12 @@ void addStageAssets(std::vector<AssetSpec>& out) {
   out.push_back(imageAsset("default", "images/buildings", 2400, 1100, spookyTown));
   out.push_back(imageAsset("default", "images/neonsigns", 2400, 900, neonSigns));
   out.push_back(imageAsset("default", "images/scaffolding", 2400, 1100, scaffolding));
-  out.push_back(
-      sparrowAsset("default", "images/EerieSpeakersB", {AnimSpec("BG SPEAKERS", 6, [](int f) {
-                     Image img(420, 760);
-                     drawSpeakerStack(img, 20, 20, 380, 720, bopOf(f, 6), Color::hex(0x66F3FF));
-                     return img;
-                   })}));
-  out.push_back(
-      sparrowAsset("default", "images/EerieSpeakersP", {AnimSpec("BG SPEAKERS PINK", 6, [](int f) {
-                     Image img(420, 760);
-                     drawSpeakerStack(img, 20, 20, 380, 720, bopOf(f, 6), Color::hex(0xFF7AE0));
-                     return img;
-                   })}));
+  out.push_back(sparrowAsset(
+      "default", "images/EerieSpeakersB",
+      {AnimSpec("BG SPEAKERS", 6, [](int f) { return speakers(f, Color::hex(0x66F3FF)); })}));
+  out.push_back(sparrowAsset(
+      "default", "images/EerieSpeakersP",
+      {AnimSpec("BG SPEAKERS PINK", 6, [](int f) { return speakers(f, Color::hex(0xFF7AE0)); })}));
   out.push_back(sparrowAsset(
       "default", "images/stuff_3", {AnimSpec("Crowd 2 instance 1", 12, [](int f) {
         return crowd(5, 1300, 320, bopOf(f, 12), Color::hex(0x0E1A1C), Color::hex(0x66F3FF));
