@@ -132,17 +132,19 @@ PcmBuffer lights(bool on) {
 PcmBuffer trainPasses() {
   // Far off at first, loudest as the cars rush past (from 4.7 s), then gone.
   const float length = 8.5f;
+  auto nearness = [](float t) {
+    return t < 4.7f ? std::pow(t / 4.7f, 2.0f) : std::max(0.0f, 1.0f - (t - 4.7f) / 3.6f);
+  };
   Samples s(static_cast<size_t>(length * kRate), 0.0f);
   dsp::Noise n(91);
   dsp::Svf rumble;
   for (size_t i = 0; i < s.size(); ++i) {
     float t = static_cast<float>(i) / kRate;
-    float near = t < 4.7f ? std::pow(t / 4.7f, 2.0f) : std::max(0.0f, 1.0f - (t - 4.7f) / 3.6f);
+    float near = nearness(t);
     s[i] = rumble.process(n.next(), 180 + 600 * near, 0.7f).low * (0.2f + 0.8f * near);
   }
   for (float t = 0.3f; t < length - 0.5f; t += 0.16f) {
-    float near = t < 4.7f ? std::pow(t / 4.7f, 2.0f) : std::max(0.0f, 1.0f - (t - 4.7f) / 3.6f);
-    mixInto(s, noiseBurst(static_cast<uint32_t>(t * 100), 0.05f, 2500, 60), t, 0.5f * near);
+    mixInto(s, noiseBurst(static_cast<uint32_t>(t * 100), 0.05f, 2500, 60), t, 0.5f * nearness(t));
   }
   // The horn, twice, as it comes into view.
   for (float at : {3.6f, 4.3f}) {
