@@ -113,14 +113,7 @@ CharacterArt girlfriendArt(std::string key, bool car, const Offsets& o) {
   art.paint = [b, car](Canvas& c, Vec2 ground, const CharAnim& a, int f) {
     float bump = a.motion == Motion::DanceBeat ? std::exp(-(f % 15) / 3.0f) : 0.0f;
     drawSpeaker(c, {ground.x, ground.y - 190}, 330, 190, bump);
-    Pose base;
-    base.sit = 1;
-    base.armFront = {0.5f, 1.1f};
-    base.armBack = {-0.4f, 1.0f};
-    base.eyes = Eyes::Open;
-    Pose p = motionPose(a.motion, f, a.frames, base, 1, false);
-    p.sit = 1;
-    p.crouch = 0;
+    Pose p = seatedPose(a.motion, f, a.frames);
     p.jump = std::min(p.jump, 8.0f);
     if (car) p.hairSwing = -1.0f - 0.15f * (f % 3);
     drawFigure(c, b, p, {ground.x - 30, ground.y - 190}, 1, 1.0f);

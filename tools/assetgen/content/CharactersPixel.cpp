@@ -93,14 +93,7 @@ CharacterArt gfPixel() {
     drawOutlined(c, [&](Canvas& lc) {
       float bump = std::exp(-(f % 15) / 3.0f);
       drawSpeaker(lc, {ground.x, ground.y - 26}, 48, 26, bump, 1);
-      Pose base;
-      base.sit = 1;
-      base.armFront = {0.5f, 1.1f};
-      base.armBack = {-0.4f, 1.0f};
-      Pose p = motionPose(a.motion, f, a.frames, base, 1, false);
-      p.sit = 1;
-      p.crouch = 0;
-      drawFigure(lc, b, p, {ground.x - 4, ground.y - 26}, 1, 1.0f);
+      drawFigure(lc, b, seatedPose(a.motion, f, a.frames), {ground.x - 4, ground.y - 26}, 1, 1.0f);
     });
   };
   return art;

@@ -79,14 +79,7 @@ Image dancingGirl(int f) {
   Canvas c(img);
   float bump = std::exp(-(f % 15) / 3.0f);
   drawSpeaker(c, {220, 400}, 330, 190, bump);
-  Pose base;
-  base.sit = 1;
-  base.armFront = {0.5f, 1.1f};
-  base.armBack = {-0.4f, 1.0f};
-  Pose p = motionPose(Motion::DanceBeat, f, 31, base, 1, false);
-  p.sit = 1;
-  p.crouch = 0;
-  drawFigure(c, builds::girlfriend(), p, {190, 400}, 1, 1.0f);
+  drawFigure(c, builds::girlfriend(), seatedPose(Motion::DanceBeat, f, 31), {190, 400}, 1, 1.0f);
   return img;
 }
 

@@ -218,4 +218,15 @@ Pose motionPose(Motion m, int f, int n, const Pose& base, float nativeFacing, bo
   return p;
 }
 
+Pose seatedPose(Motion m, int f, int n) {
+  Pose base;
+  base.sit = 1;
+  base.armFront = {0.5f, 1.1f};
+  base.armBack = {-0.4f, 1.0f};
+  Pose p = motionPose(m, f, n, base, 1, false);
+  p.sit = 1;
+  p.crouch = 0;
+  return p;
+}
+
 }  // namespace assetgen

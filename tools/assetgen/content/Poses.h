@@ -42,4 +42,8 @@ ScreenDir singDirection(Motion m);
 // flipped, so that a sing pose reaches the right way on screen.
 Pose motionPose(Motion m, int f, int n, const Pose& base, float nativeFacing, bool mirrored);
 
+// `m` danced sitting on a ledge at the ground line (the girlfriend on her
+// speaker), hands resting on the knees, facing right.
+Pose seatedPose(Motion m, int f, int n);
+
 }  // namespace assetgen
