@@ -272,19 +272,6 @@ PcmBuffer renderInstrumental(const SongInfo& song, const std::vector<Bar>& bars,
 PcmBuffer renderVoices(const SongInfo& song, const Chart& chart, double totalSeconds) {
   dsp::StereoBus bus(totalSeconds);
   auto timings = sectionTimings(chart);
-  auto timbreOf = [](VoiceTimbre v) {
-    switch (v) {
-      case VoiceTimbre::Bright:
-        return in::Timbre::Bright;
-      case VoiceTimbre::Warm:
-        return in::Timbre::Warm;
-      case VoiceTimbre::Chip:
-        return in::Timbre::Chip;
-      case VoiceTimbre::Ghost:
-        return in::Timbre::Ghost;
-    }
-    return in::Timbre::Warm;
-  };
   struct Sung {
     double time, seconds;
     int midi, lane;
@@ -320,8 +307,8 @@ PcmBuffer renderVoices(const SongInfo& song, const Chart& chart, double totalSec
       }
     VoiceTimbre v = sung[k].player ? song.playerVoice : song.opponentVoice;
     if (sung[k].alt) v = VoiceTimbre::Warm;
-    auto tone = in::voice(dsp::midiHz(sung[k].midi), static_cast<float>(std::max(0.07, len)),
-                          timbreOf(v), sung[k].lane);
+    auto tone = in::voice(dsp::midiHz(sung[k].midi), static_cast<float>(std::max(0.07, len)), v,
+                          sung[k].lane);
     // Square waves are loud for their peak; keep the chip voices level with the others.
     bus.mix(tone, sung[k].time / 1000.0, v == VoiceTimbre::Chip ? 0.3f : 0.55f);
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "audio/Dsp.h"
+#include "audio/VoiceTimbre.h"
 
 namespace assetgen::instruments {
 
@@ -25,7 +26,7 @@ Samples pluck(double hz, float seconds, dsp::Noise& noise, float brightness = 0.
 // A soft electric piano tone.
 Samples keys(double hz, float seconds);
 
-enum class Timbre { Bright, Warm, Chip, Ghost };
+using Timbre = VoiceTimbre;
 // A sung-like tone: a buzzing source through two formant filters, with
 // vibrato on long notes. `vowel` 0..3 picks the formant pair.
 Samples voice(double hz, float seconds, Timbre timbre, int vowel);

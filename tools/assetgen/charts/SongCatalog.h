@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "audio/VoiceTimbre.h"
+
 namespace assetgen {
 
 enum class MusicStyle { Tutorial, Pop, Funk, Rock, Spooky, Electro, Holiday, Dark, Chip, ChipDark };
-enum class VoiceTimbre { Bright, Warm, Chip, Ghost };
 
 struct TempoChange {
   int section;  // the section that carries the change
