@@ -58,23 +58,17 @@ struct Adsr {
   float attack = 0.005f, decay = 0.1f, sustain = 0.7f, release = 0.1f;
   float at(float t, float hold) const {
     if (t < 0) return 0;
-    float level;
-    if (t < attack) {
-      level = t / attack;
-    } else if (t < attack + decay) {
-      level = 1.0f - (1.0f - sustain) * (t - attack) / decay;
-    } else {
-      level = sustain;
-    }
     if (t > hold) {
-      float held = hold < attack
-                       ? hold / attack
-                       : (hold < attack + decay ? 1.0f - (1.0f - sustain) * (hold - attack) / decay
-                                                : sustain);
       float r = (t - hold) / release;
-      return r >= 1 ? 0 : held * (1 - r);
+      return r >= 1 ? 0 : held(hold) * (1 - r);
     }
-    return level;
+    return held(t);
+  }
+  // The level at t while the note is still held.
+  float held(float t) const {
+    if (t < attack) return t / attack;
+    if (t < attack + decay) return 1.0f - (1.0f - sustain) * (t - attack) / decay;
+    return sustain;
   }
   float length(float hold) const { return hold + release; }
 };
