@@ -57,27 +57,27 @@ Samples clap(dsp::Noise& noise) {
   return dsp::normalized(out, 0.7f);
 }
 
-Samples hat(dsp::Noise& noise, bool open) {
-  float len = open ? 0.3f : 0.06f;
-  Samples out(count(len));
+namespace {
+// High-passed noise fading away at `fade` per second: the metal of the kit.
+Samples cymbal(dsp::Noise& noise, float seconds, float cutoffHz, float resonance, float fade,
+               float peak) {
+  Samples out(count(seconds));
   dsp::Svf filter;
   for (size_t i = 0; i < out.size(); ++i) {
     float t = static_cast<float>(i) / kRate;
-    float n = filter.process(noise.next(), 9000.0f, 0.7f).high;
-    out[i] = n * std::exp(-t * (open ? 9.0f : 60.0f));
+    float n = filter.process(noise.next(), cutoffHz, resonance).high;
+    out[i] = n * std::exp(-t * fade);
   }
-  return dsp::normalized(out, 0.45f);
+  return dsp::normalized(out, peak);
+}
+}  // namespace
+
+Samples hat(dsp::Noise& noise, bool open) {
+  return cymbal(noise, open ? 0.3f : 0.06f, 9000.0f, 0.7f, open ? 9.0f : 60.0f, 0.45f);
 }
 
 Samples crash(dsp::Noise& noise, float lengthSeconds) {
-  Samples out(count(lengthSeconds));
-  dsp::Svf filter;
-  for (size_t i = 0; i < out.size(); ++i) {
-    float t = static_cast<float>(i) / kRate;
-    float n = filter.process(noise.next(), 7000.0f, 0.6f).high;
-    out[i] = n * std::exp(-t * 3.0f);
-  }
-  return dsp::normalized(out, 0.5f);
+  return cymbal(noise, lengthSeconds, 7000.0f, 0.6f, 3.0f, 0.5f);
 }
 
 Samples bass(double hz, float seconds, BassKind kind, float brightness) {
