@@ -5,6 +5,8 @@
 #include <iterator>
 #include <regex>
 
+#include "core/Asset.h"
+
 namespace assetgen {
 
 namespace fs = std::filesystem;
@@ -37,8 +39,7 @@ Form formOf(const std::string& fn) {
 }
 
 std::string idIn(const std::string& library, const std::string& file) {
-  if (library.empty() || library == "default" || library == "preload") return "assets/" + file;
-  return library + ":assets/" + library + "/" + file;
+  return assetId(library.empty() || library == "preload" ? "default" : library, file);
 }
 
 }  // namespace

@@ -10,8 +10,13 @@ std::string AssetSpec::relativePath() const {
   return libraryRoot(library) + file;
 }
 
+std::string assetId(const std::string& library, const std::string& file) {
+  std::string path = libraryRoot(library) + file;
+  return library == "default" ? path : library + ":" + path;
+}
+
 std::string AssetSpec::id() const {
-  return library == "default" ? relativePath() : library + ":" + relativePath();
+  return assetId(library, file);
 }
 
 std::string AssetSpec::descriptionPath() const {

@@ -48,5 +48,8 @@ struct AssetSpec {
 };
 
 std::string libraryRoot(const std::string& library);  // "assets/" or "assets/<library>/"
+// The id of a file of a library: "assets/<file>" for the default library,
+// else "<library>:assets/<library>/<file>".
+std::string assetId(const std::string& library, const std::string& file);
 
 }  // namespace assetgen
