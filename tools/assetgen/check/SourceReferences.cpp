@@ -93,8 +93,7 @@ std::vector<std::string> checkSourceText(const AssetTree& tree, const std::strin
       continue;
     }
     if (r.function == "getSparrowAtlas" || r.function == "getPackerAtlas") {
-      std::string desc =
-          id.substr(0, id.size() - 4) + (r.function == "getSparrowAtlas" ? ".xml" : ".txt");
+      std::string desc = atlasDescriptionOf(id, r.function == "getSparrowAtlas");
       auto e = tree.find(desc);
       if (!e || !kindAccepts("TEXT", e->type)) {
         problems.push_back(where + "atlas " + r.key + " has no description " + desc);

@@ -21,8 +21,11 @@ std::string AssetSpec::id() const {
 
 std::string AssetSpec::descriptionPath() const {
   if (kind != AssetKind::SparrowAtlas && kind != AssetKind::PackerAtlas) return {};
-  std::string p = relativePath();
-  return p.substr(0, p.size() - 4) + (kind == AssetKind::SparrowAtlas ? ".xml" : ".txt");
+  return atlasDescriptionOf(relativePath(), kind == AssetKind::SparrowAtlas);
+}
+
+std::string atlasDescriptionOf(const std::string& picture, bool sparrow) {
+  return picture.substr(0, picture.size() - 4) + (sparrow ? ".xml" : ".txt");
 }
 
 }  // namespace assetgen

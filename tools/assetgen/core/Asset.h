@@ -48,6 +48,9 @@ struct AssetSpec {
 };
 
 std::string libraryRoot(const std::string& library);  // "assets/" or "assets/<library>/"
+// The description that sits next to an atlas picture: "x.png" -> "x.xml"
+// (Sparrow) or "x.txt" (packer).
+std::string atlasDescriptionOf(const std::string& picture, bool sparrow);
 // The id of a file of a library: "assets/<file>" for the default library,
 // else "<library>:assets/<library>/<file>".
 std::string assetId(const std::string& library, const std::string& file);
