@@ -19,27 +19,6 @@ namespace assetgen {
 
 namespace fs = std::filesystem;
 
-bool writeIfChanged(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  std::error_code ec;
-  if (fs::exists(path, ec) && fs::file_size(path, ec) == bytes.size()) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> old((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-    if (old == bytes) return false;
-  }
-  fs::create_directories(path.parent_path());
-  fs::path tmp = path;
-  tmp += ".part";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + tmp.string());
-  }
-  fs::rename(tmp, path);
-  return true;
-}
-
 namespace {
 
 std::vector<uint8_t> readFile(const fs::path& p) {
@@ -52,6 +31,23 @@ std::string slashed(const fs::path& p) {
 }
 
 }  // namespace
+
+bool writeIfChanged(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  std::error_code ec;
+  if (fs::exists(path, ec) && fs::file_size(path, ec) == bytes.size() && readFile(path) == bytes)
+    return false;
+  fs::create_directories(path.parent_path());
+  fs::path tmp = path;
+  tmp += ".part";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + tmp.string());
+  }
+  fs::rename(tmp, path);
+  return true;
+}
 
 GeneratorReport generateTree(const GeneratorOptions& opt) {
   auto started = std::chrono::steady_clock::now();
