@@ -3,11 +3,17 @@
 #include <malloc.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <string>
 
 #include "core/Generator.h"
+
+namespace {
+int usage() {
+  std::cerr << "usage: vexa_assetgen --source DIR --out DIR [--jobs N] [--only TEXT]\n";
+  return 2;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   // Pictures are large and short-lived; keeping freed memory in the heap
@@ -37,13 +43,11 @@ int main(int argc, char** argv) {
     } else if (a == "--quiet") {
       opt.quiet = true;
     } else {
-      std::cerr << "usage: vexa_assetgen --source DIR --out DIR [--jobs N] [--only TEXT]\n";
-      return 2;
+      return usage();
     }
   }
   if (opt.sourceAssets.empty() || opt.outputRoot.empty()) {
-    std::cerr << "usage: vexa_assetgen --source DIR --out DIR [--jobs N] [--only TEXT]\n";
-    return 2;
+    return usage();
   }
   assetgen::GeneratorReport r = assetgen::generateTree(opt);
   for (const std::string& e : r.errors) std::cerr << "assetgen: " << e << "\n";
