@@ -3,7 +3,6 @@
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 namespace assetgen {

@@ -8,8 +8,6 @@
 #include <iterator>
 #include <map>
 #include <mutex>
-#include <numeric>
-#include <set>
 #include <thread>
 
 #include "core/Inventory.h"
