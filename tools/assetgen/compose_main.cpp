@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "charts/ChartComposer.h"
+#include "core/Asset.h"
 #include "core/Generator.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
       std::string text = assetgen::writeChart(assetgen::composeChart(song, d));
       auto path =
           root / "data" / song.folder / (song.folder + assetgen::kDifficultySuffix[d] + ".json");
-      if (assetgen::writeIfChanged(path, std::vector<uint8_t>(text.begin(), text.end())))
+      if (assetgen::writeIfChanged(path, assetgen::bytesOf(text)))
         std::cout << "wrote " << path.string() << "\n";
     }
   return 0;

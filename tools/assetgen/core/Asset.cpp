@@ -2,6 +2,10 @@
 
 namespace assetgen {
 
+std::vector<uint8_t> bytesOf(const std::string& text) {
+  return {text.begin(), text.end()};
+}
+
 std::string libraryRoot(const std::string& library) {
   return library == "default" ? std::string("assets/") : "assets/" + library + "/";
 }

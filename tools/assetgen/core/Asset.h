@@ -25,6 +25,8 @@ struct OutputFile {
   std::vector<uint8_t> bytes;
 };
 
+std::vector<uint8_t> bytesOf(const std::string& text);
+
 struct GenContext {
   std::filesystem::path sourceAssets;  // the committed text content (assets/ of the repository)
 };

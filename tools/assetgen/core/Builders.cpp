@@ -18,10 +18,6 @@ uint32_t stableHash(const std::string& text) {
 }
 
 namespace {
-std::vector<uint8_t> bytesOf(const std::string& s) {
-  return {s.begin(), s.end()};
-}
-
 std::string fileName(const std::string& path) {
   auto slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "core/Asset.h"
 #include "core/Inventory.h"
 #include "core/Manifest.h"
 
@@ -122,8 +123,8 @@ GeneratorReport generateTree(const GeneratorOptions& opt) {
     std::vector<TreeFile> tree;
     for (auto& [path, size] : written) tree.push_back({path, size});
     for (auto& [lib, text] : buildManifests(tree))
-      report.rewritten += writeIfChanged(opt.outputRoot / "manifest" / (lib + ".json"),
-                                         std::vector<uint8_t>(text.begin(), text.end()));
+      report.rewritten +=
+          writeIfChanged(opt.outputRoot / "manifest" / (lib + ".json"), bytesOf(text));
   }
   report.seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
