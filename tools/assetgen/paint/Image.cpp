@@ -10,23 +10,6 @@ Image::Image(int width, int height)
       height_(std::max(0, height)),
       pixels_(static_cast<size_t>(width_) * height_) {}
 
-void Image::blend(int x, int y, const Color& c, float coverage) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  float sa = clamp01(c.a * coverage);
-  if (sa <= 0) return;
-  Pixel& d = at(x, y);
-  float k = 1.0f - sa;
-  d.r = c.r * sa + d.r * k;
-  d.g = c.g * sa + d.g * k;
-  d.b = c.b * sa + d.b * k;
-  d.a = sa + d.a * k;
-}
-
-void Image::fill(const Color& c) {
-  Pixel p{c.r * c.a, c.g * c.a, c.b * c.a, c.a};
-  std::fill(pixels_.begin(), pixels_.end(), p);
-}
-
 namespace {
 // Source over destination, both premultiplied, the source faded by alpha.
 inline void over(Pixel& d, const Pixel& s, float alpha) {
@@ -39,6 +22,17 @@ inline void over(Pixel& d, const Pixel& s, float alpha) {
   d.a = sa + d.a * k;
 }
 }  // namespace
+
+void Image::blend(int x, int y, const Color& c, float coverage) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  float sa = clamp01(c.a * coverage);
+  over(at(x, y), Pixel{c.r * sa, c.g * sa, c.b * sa, sa}, 1.0f);
+}
+
+void Image::fill(const Color& c) {
+  Pixel p{c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+  std::fill(pixels_.begin(), pixels_.end(), p);
+}
 
 void Image::draw(const Image& src, int x, int y, float alpha) {
   for (int sy = 0; sy < src.height_; ++sy) {
