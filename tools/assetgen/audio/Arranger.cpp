@@ -22,6 +22,10 @@ int scaleNote(const SongInfo& song, int degree) {
   return song.keyRoot + scale[d] + 12 * octave;
 }
 
+bool isChip(MusicStyle style) {
+  return style == MusicStyle::Chip || style == MusicStyle::ChipDark;
+}
+
 struct Kit {
   in::Samples kick, snare, clap, hatClosed, hatOpen, crash;
 };
@@ -29,7 +33,7 @@ struct Kit {
 Kit makeKit(const SongInfo& song) {
   dsp::Noise noise(song.seed * 31 + 7);
   Kit k;
-  bool chip = song.style == MusicStyle::Chip || song.style == MusicStyle::ChipDark;
+  bool chip = isChip(song.style);
   k.kick = in::kick(song.style == MusicStyle::Dark || song.style == MusicStyle::Rock ? 1.3f : 1.0f,
                     chip ? 0.18f : 0.35f);
   k.snare =
@@ -82,7 +86,7 @@ PcmBuffer renderInstrumental(const SongInfo& song, const std::vector<Bar>& bars,
   Kit kit = makeKit(song);
   dsp::Noise noise(song.seed * 13 + 1);
   const MusicStyle st = song.style;
-  bool chip = st == MusicStyle::Chip || st == MusicStyle::ChipDark;
+  bool chip = isChip(st);
 
   for (size_t b = 0; b < bars.size(); ++b) {
     const Bar& bar = bars[b];
