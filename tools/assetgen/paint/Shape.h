@@ -24,7 +24,7 @@ struct Shape {
   static Shape polygon(std::vector<Vec2> points);
   // A chain of capsules through the points (a thick polyline).
   static Shape polyline(const std::vector<Vec2>& points, float r);
-  // A ring between two radii, optionally only the arc from a0 to a1.
+  // A ring of the given thickness centred on radius r.
   static Shape ring(Vec2 c, float r, float thickness);
 
   Shape operator|(const Shape& o) const;  // union
