@@ -14,7 +14,7 @@ std::vector<SectionTiming> sectionTimings(const Chart& chart) {
   for (const ChartSection& s : chart.sections) {
     if (s.changeBPM && s.bpm != running) running = s.bpm;
     out.push_back({pos, running});
-    pos += (60000.0 / running / 4.0) * s.lengthInSteps;
+    pos += out.back().stepMs() * s.lengthInSteps;
   }
   return out;
 }
