@@ -61,37 +61,40 @@ AssetSpec imageAsset(std::string library, std::string key, int width, int height
   return s;
 }
 
-AssetSpec sparrowAsset(std::string library, std::string key, std::vector<AnimSpec> anims,
-                       int cost) {
+namespace {
+// Sparrow atlases trim their frames and name them prefix + four digits;
+// packer atlases keep whole frames under the names `naming` gives.
+AssetSpec atlasAsset(std::string library, std::string key, AssetKind kind,
+                     std::vector<AnimSpec> anims,
+                     std::function<std::string(const std::string&, int)> naming, int cost) {
   AssetSpec s;
   s.library = std::move(library);
   s.file = std::move(key) + ".png";
-  s.kind = AssetKind::SparrowAtlas;
+  s.kind = kind;
   s.anims = requirements(anims);
   s.cost = cost;
-  std::string png = s.relativePath(), xml = s.descriptionPath();
-  s.produce = [png, xml, anims = std::move(anims)](const GenContext&) {
-    PackedAtlas atlas = buildFrames(anims, nullptr, true).pack();
-    return std::vector<OutputFile>{{png, encodePng(atlas.sheet)},
-                                   {xml, bytesOf(sparrowXml(atlas, fileName(png)))}};
+  bool sparrow = kind == AssetKind::SparrowAtlas;
+  std::string png = s.relativePath(), description = s.descriptionPath();
+  s.produce = [png, description, sparrow, anims = std::move(anims),
+               naming = std::move(naming)](const GenContext&) {
+    PackedAtlas atlas = buildFrames(anims, naming, sparrow).pack();
+    std::string text = sparrow ? sparrowXml(atlas, fileName(png)) : packerText(atlas);
+    return std::vector<OutputFile>{{png, encodePng(atlas.sheet)}, {description, bytesOf(text)}};
   };
   return s;
+}
+}  // namespace
+
+AssetSpec sparrowAsset(std::string library, std::string key, std::vector<AnimSpec> anims,
+                       int cost) {
+  return atlasAsset(std::move(library), std::move(key), AssetKind::SparrowAtlas, std::move(anims),
+                    nullptr, cost);
 }
 
 AssetSpec packerAsset(std::string library, std::string key, std::vector<AnimSpec> anims,
                       std::function<std::string(const std::string&, int)> naming) {
-  AssetSpec s;
-  s.library = std::move(library);
-  s.file = std::move(key) + ".png";
-  s.kind = AssetKind::PackerAtlas;
-  s.anims = requirements(anims);
-  std::string png = s.relativePath(), txt = s.descriptionPath();
-  s.produce = [png, txt, anims = std::move(anims), naming = std::move(naming)](const GenContext&) {
-    PackedAtlas atlas = buildFrames(anims, naming, false).pack();
-    return std::vector<OutputFile>{{png, encodePng(atlas.sheet)},
-                                   {txt, bytesOf(packerText(atlas))}};
-  };
-  return s;
+  return atlasAsset(std::move(library), std::move(key), AssetKind::PackerAtlas, std::move(anims),
+                    std::move(naming), 1);
 }
 
 AssetSpec soundAsset(std::string library, std::string key, bool music, double minSeconds,
