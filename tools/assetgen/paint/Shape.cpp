@@ -12,11 +12,12 @@ Shape Shape::circle(Vec2 c, float r) {
 Shape Shape::ellipse(Vec2 c, float rx, float ry, float angle) {
   float cs = std::cos(-angle), sn = std::sin(-angle);
   float m = std::max(rx, ry);
+  float rx2 = rx * rx, ry2 = ry * ry, centre = -std::min(rx, ry);
   return {{c.x - m, c.y - m, c.x + m, c.y + m}, [=](Vec2 p) {
             Vec2 q = p - c;
             Vec2 l{q.x * cs - q.y * sn, q.x * sn + q.y * cs};
-            float k = std::sqrt((l.x * l.x) / (rx * rx) + (l.y * l.y) / (ry * ry));
-            if (k < 1e-6f) return -std::min(rx, ry);
+            float k = std::sqrt((l.x * l.x) / rx2 + (l.y * l.y) / ry2);
+            if (k < 1e-6f) return centre;
             // Distance along the ray to the rim, a good estimate near the edge.
             float len = l.length();
             return len - len / k;
@@ -27,9 +28,9 @@ Shape Shape::capsule(Vec2 a, Vec2 b, float ra, float rb) {
   float m = std::max(ra, rb);
   BoxF bb{std::min(a.x, b.x) - m, std::min(a.y, b.y) - m, std::max(a.x, b.x) + m,
           std::max(a.y, b.y) + m};
+  Vec2 ab = b - a;
+  float len2 = ab.dot(ab);
   return {bb, [=](Vec2 p) {
-            Vec2 ab = b - a;
-            float len2 = ab.dot(ab);
             float t = len2 > 0 ? std::clamp((p - a).dot(ab) / len2, 0.0f, 1.0f) : 0.0f;
             Vec2 q = a + ab * t;
             return (p - q).length() - (ra + (rb - ra) * t);
