@@ -5,6 +5,7 @@
 
 #include "core/FlxG.h"
 #include "display/Font.h"
+#include "display/TextLayout.h"
 #include "render/Renderer.h"
 #include "sound/SoundAsset.h"
 
@@ -56,20 +57,9 @@ void FlxSoundTray::update(double elapsedMS) {
   FlxG::save.flush();
 }
 
-void FlxSoundTray::quad(const vexa::render::TexturePtr& texture, double x, double y, double w,
-                        double h, std::uint32_t rgb, float alpha) {
-  vexa::render::QuadState state;
-  state.texture = &texture;
-  batch_.addRect(state, x, y, w, h, vexa::render::packColor(rgb), alpha);
-}
-
 void FlxSoundTray::render(int windowWidth) {
   auto* renderer = vexa::render::currentRenderer();
   if (!visible || !renderer) return;
-  if (!white_)
-    white_ = std::make_shared<vexa::render::Texture>(
-        1, 1, std::vector<vexa::render::Rgba>{vexa::render::premultiply(0xFFFFFFFFu)},
-        "soundTray:white");
   if (!label_) {
     TextStyle style;
     style.font = vexa::FontRegistry::instance().defaultFont();
@@ -79,21 +69,23 @@ void FlxSoundTray::render(int windowWidth) {
     style.fieldWidth = kWidth / kScale;
     style.wordWrap = true;
     TextLayout layout = layoutText(style, "VOLUME");
-    labelWidth_ = layout.bitmapWidth;
-    labelHeight_ = layout.bitmapHeight;
     label_ = std::make_shared<vexa::render::Texture>(layout.bitmapWidth, layout.bitmapHeight,
                                                      renderText(style, layout), "soundTray:label");
   }
+  const auto& white = vexa::render::Texture::white();
   // Tray pixels at twice their size, the tray centred at the window's top.
   const double left = (windowWidth - kWidth) / 2;
-  auto at = [&](double px, double py, double w, double h, const auto& texture, std::uint32_t rgb,
-                float alpha) {
-    quad(texture, left + px * kScale, y + py * kScale, w * kScale, h * kScale, rgb, alpha);
+  auto at = [&](double px, double py, double w, double h, const vexa::render::TexturePtr& texture,
+                std::uint32_t rgb, float alpha) {
+    vexa::render::QuadState state;
+    state.texture = &texture;
+    batch_.addRect(state, left + px * kScale, y + py * kScale, w * kScale, h * kScale,
+                   vexa::render::packColor(rgb), alpha);
   };
   batch_.clear();
-  at(0, 0, kWidth / kScale, kHeight / kScale, white_, 0x000000, 0x7F / 255.0f);
+  at(0, 0, kWidth / kScale, kHeight / kScale, white, 0x000000, 0x7F / 255.0f);
   for (int i = 0; i < kBars; ++i)
-    at(10 + 6 * i, 14 - i, 4, i + 1, white_, 0xFFFFFF, static_cast<float>(barAlpha[i]));
-  at(0, 16, labelWidth_, labelHeight_, label_, 0xFFFFFF, 1.0f);
+    at(10 + 6 * i, 14 - i, 4, i + 1, white, 0xFFFFFF, static_cast<float>(barAlpha[i]));
+  at(0, 16, label_->width(), label_->height(), label_, 0xFFFFFF, 1.0f);
   renderer->drawOverlay(batch_);
 }

@@ -7,7 +7,6 @@
 #include <array>
 #include <memory>
 
-#include "display/TextLayout.h"
 #include "render/DrawBatch.h"
 
 namespace vexa::audio {
@@ -37,13 +36,7 @@ class FlxSoundTray {
   static std::shared_ptr<const vexa::audio::SoundAsset> beep();
 
  private:
-  void quad(const vexa::render::TexturePtr& texture, double x, double y, double w, double h,
-            std::uint32_t rgb, float alpha);
-
   double timer_ = 0;
-  vexa::render::TexturePtr white_;
   vexa::render::TexturePtr label_;
-  double labelWidth_ = 0;
-  double labelHeight_ = 0;
   vexa::render::DrawBatch batch_;
 };
