@@ -245,22 +245,10 @@ bool FlxCamera::containsRect(double px, double py, double w, double h) const {
 
 void FlxCamera::fill(std::uint32_t c, bool, double a) {
   if (a <= 0) return;
-  double vx = viewOffsetX(), vy = viewOffsetY();
-  double x0 = vx, y0 = vy, x1 = width - vx, y1 = height - vy;
-  vexa::render::Vertex v[4];
-  double xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
-  std::uint32_t packed = vexa::render::packColor(c & 0xFFFFFF);
-  for (int k = 0; k < 4; ++k) {
-    v[k].x = static_cast<float>(xs[k]);
-    v[k].y = static_cast<float>(ys[k]);
-    v[k].u = k == 1 || k == 2 ? 1.f : 0.f;
-    v[k].v = k >= 2 ? 1.f : 0.f;
-    v[k].color = packed;
-    v[k].alpha = static_cast<float>(std::min(1.0, a));
-  }
   vexa::render::QuadState state;
   state.texture = &vexa::render::Texture::white();
-  batch_.addQuad(state, v);
+  batch_.addRect(state, viewOffsetX(), viewOffsetY(), viewWidth(), viewHeight(),
+                 vexa::render::packColor(c & 0xFFFFFF), static_cast<float>(std::min(1.0, a)));
 }
 
 void FlxCamera::clearDrawStack() {
