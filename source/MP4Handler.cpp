@@ -68,8 +68,7 @@ void MP4Handler::playMP4(const std::string& path, FlxStatePtr callback, bool rep
   vlcBitmap = bitmap;
   Stage* stage = currentStage();
   int stageHeight = stage ? stage->stageHeight : 0;
-  bitmap->setHeight(stageHeight);
-  bitmap->setWidth(stageHeight * 16.0 / 9.0);
+  bitmap->fitToHeight(stageHeight);
   trace("Setting width to ", vexa::floatToText(bitmap->getWidth()));
   trace("Setting height to ", stageHeight);
   bitmap->onVideoReady = &MP4Handler::onVLCVideoReady;

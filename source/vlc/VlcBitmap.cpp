@@ -155,9 +155,12 @@ double VlcBitmap::setHeight(double value) {
 void VlcBitmap::onResize() {
   auto held = stageRef_.lock();
   if (!held) return;
-  int stageHeight = static_cast<Stage&>(*held).stageHeight;
-  setHeight(stageHeight);
-  setWidth(stageHeight * 16.0 / 9.0);
+  fitToHeight(static_cast<Stage&>(*held).stageHeight);
+}
+
+void VlcBitmap::fitToHeight(int height) {
+  setHeight(height);
+  setWidth(height * 16.0 / 9.0);
 }
 
 void VlcBitmap::vLoop() {
@@ -227,15 +230,20 @@ void VlcBitmap::videoInitComplete() {
   duration = libvlc->mediaDuration();
   length = libvlc->length();
   if (bitmapData) bitmapData->dispose();
-  bitmapData = std::make_shared<BitmapData>(videoWidth, videoHeight, true, 0, "VlcBitmap");
-  frameRect = FlxRect(0, 0, videoWidth, videoHeight);
+  makeBitmapData();
   smoothing = true;
-  setWidth(_width.value_or(videoWidth));
-  setHeight(_height.value_or(videoHeight));
-  frameSize = videoWidth * videoHeight * 4;
   setVolume(volume_);
   initComplete = true;
   if (onVideoReady) onVideoReady();
+}
+
+void VlcBitmap::makeBitmapData() {
+  bitmapData = std::make_shared<BitmapData>(videoWidth, videoHeight, true, 0, "VlcBitmap");
+  frameRect = FlxRect(0, 0, videoWidth, videoHeight);
+  frameSize = videoWidth * videoHeight * 4;
+  // A display size asked for before the video's is known stays.
+  setWidth(_width.value_or(videoWidth));
+  setHeight(_height.value_or(videoHeight));
 }
 
 void VlcBitmap::renderFrame() {
@@ -261,11 +269,7 @@ void VlcBitmap::copyPicture(const FrameContext::Picture& picture) {
     // The track's size was unknown when playback started: take the picture's.
     videoWidth = static_cast<int>(picture.width);
     videoHeight = static_cast<int>(picture.height);
-    bitmapData = std::make_shared<BitmapData>(videoWidth, videoHeight, true, 0, "VlcBitmap");
-    frameRect = FlxRect(0, 0, videoWidth, videoHeight);
-    frameSize = videoWidth * videoHeight * 4;
-    setWidth(_width.value_or(videoWidth));
-    setHeight(_height.value_or(videoHeight));
+    makeBitmapData();
   }
   // Only what both the picture LibVLC filled and the bitmap hold; decoders
   // pad pictures beyond the visible size.

@@ -82,6 +82,8 @@ class VlcBitmap : public Bitmap {
   // The copy of the newest picture into the bitmap data.
   void renderFrame();
   void onResize();
+  // `height` high at 16:9.
+  void fitToHeight(int height);
 
  private:
   void statusOnPlaying();
@@ -92,6 +94,8 @@ class VlcBitmap : public Bitmap {
   void statusOnError();
   void statusOnSeekableChanged(int newValue);
   void videoInitComplete();
+  // Bitmap data, frame rectangle and display size for videoWidth x videoHeight.
+  void makeBitmapData();
   void copyPicture(const FrameContext::Picture& picture);
   void detachFromStage();
 
