@@ -7,7 +7,6 @@
 #include "app/Stage.h"
 #include "assets/Assets.h"
 #include "core/FlxG.h"
-#include "core/FlxGame.h"
 #include "core/Log.h"
 #include "sound/FlxSound.h"
 #include "util/FloatText.h"
@@ -130,7 +129,7 @@ void MP4Handler::finish() {
   if (auto bitmap = vlcBitmap) {
     bitmap->stop();
     bitmap->dispose();
-    if (FlxG::game && FlxG::game->contains(bitmap.get())) FlxG::removeChild(bitmap);
+    FlxG::removeChild(bitmap);
   }
   if (auto next = std::move(finishCallback))
     FlxG::switchState(LoadingState::getNextState(next, false));
