@@ -25,10 +25,6 @@ void CutsceneState::create() {
   }
 }
 
-void CutsceneState::update(double elapsed) {
-  MusicBeatState::update(elapsed);
-}
-
 void CutsceneState::endIt() {
   trace("ENDING");
   FlxG::switchState(std::make_shared<PlayState>());

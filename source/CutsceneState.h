@@ -14,7 +14,6 @@ class CutsceneState : public MusicBeatState {
   MP4Handler video;
 
   void create() override;
-  void update(double elapsed) override;
   // Straight on to a new play screen.
   void endIt();
 };
