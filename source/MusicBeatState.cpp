@@ -7,6 +7,7 @@
 #include "Conductor.h"
 #include "Main.h"
 #include "PlayerSettings.h"
+#include "TarnEngineData.h"
 #include "core/FlxG.h"
 #include "core/Log.h"
 #include "util/FlxRegex.h"
@@ -17,8 +18,6 @@ int MusicBeatState::currentColor = 0;
 
 namespace {
 
-// The highest saved cap that the per-update sync applies.
-constexpr double kMaxSyncedCap = 290;
 // Updates between two rainbow colours, minus one.
 constexpr int kRainbowSkip = 6;
 
@@ -63,7 +62,7 @@ void MusicBeatState::update(double elapsed) {
 
   if (main && vexa::json::isSet(FlxG::save.data, "fpsCap")) {
     double cap = vexa::json::getFloat(FlxG::save.data, "fpsCap");
-    if (cap != main->getFPSCap() && cap <= kMaxSyncedCap) main->setFPSCap(cap);
+    if (cap != main->getFPSCap() && cap <= TarnEngineData::MAX_FPS_CAP) main->setFPSCap(cap);
   }
 
   FlxUIState::update(elapsed);

@@ -4,7 +4,6 @@
 
 #include "Alphabet.h"
 #include "CoolUtil.h"
-#include "Main.h"
 #include "MainMenuState.h"
 #include "MenuIndex.h"
 #include "Paths.h"
@@ -21,13 +20,11 @@
 #include "tween/FlxTimer.h"
 #include "tween/FlxTween.h"
 #include "util/FloatText.h"
-#include "util/JsonValue.h"
 
 namespace {
 
 constexpr double kMusicVolume = 0.5;
 constexpr double kMusicFadeInPerSecond = 0.01;
-constexpr double kHighFpsCap = 290;
 constexpr double kItemSpacing = 70;
 
 std::shared_ptr<FlxText> levelText(double y, const std::string& text) {
@@ -189,8 +186,7 @@ void PauseSubState::choose(const std::string& item) {
     if (PlayState::loadRep) ReplaySettings::restore();
     PlayState::loadRep = false;
     PlayState::closeLuaModchart();
-    if (vexa::json::getFloat(FlxG::save.data, "fpsCap") > kHighFpsCap)
-      if (auto main = Main::current()) main->setFPSCap(kHighFpsCap);
+    PlayState::restoreMenuFpsCap();
     FlxG::sound.play(Paths::sound("cancelMenu"));
     FlxG::switchState(std::make_shared<MainMenuState>());
   }

@@ -269,6 +269,9 @@ class PlayState : public MusicBeatState {
   void endReturn();
   // Closes the song's script runtime, if one runs.
   static void closeLuaModchart();
+  // A play with a saved cap above the highest the menus keep runs uncapped;
+  // leaving it brings the cap back to that highest one.
+  static void restoreMenuFpsCap();
   // The chart editor or the animation viewer: the script closes, a
   // replay's settings go back.
   void leaveForEditor(FlxStatePtr editor);

@@ -17,6 +17,7 @@
 #include "Replay.h"
 #include "ReplaySettings.h"
 #include "StageBuilder.h"
+#include "TarnEngineData.h"
 #include "assets/Assets.h"
 #include "core/FlxG.h"
 #include "core/Log.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr double kHighFpsCap = 290;
 constexpr double kUncappedFps = 800;
 // The camera's lerp at 30 frames per second.
 constexpr double kCameraLerp = 0.04;
@@ -96,7 +96,7 @@ void PlayState::create() {
   instance = weakSelf();
   trace(joinLines(dialogueEndList));
 
-  if (saveNumber("fpsCap") > kHighFpsCap)
+  if (saveNumber("fpsCap") > TarnEngineData::MAX_FPS_CAP)
     if (auto main = Main::current()) main->setFPSCap(kUncappedFps);
 
   if (FlxG::sound.music && FlxG::sound.music->getPlaying()) FlxG::sound.music->stop();

@@ -21,6 +21,7 @@
 #include "Replay.h"
 #include "ReplaySettings.h"
 #include "StoryMenuState.h"
+#include "TarnEngineData.h"
 #include "core/FlxG.h"
 #include "core/Log.h"
 #include "display/FlxCamera.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr double kHighFpsCap = 290;
 // The scoreboard service's medal for finishing a story week.
 constexpr int kWeekMedal = 60961;
 
@@ -54,6 +54,11 @@ void PlayState::closeLuaModchart() {
   luaModchart = nullptr;
 }
 
+void PlayState::restoreMenuFpsCap() {
+  if (saveNumber("fpsCap") > TarnEngineData::MAX_FPS_CAP)
+    if (auto main = Main::current()) main->setFPSCap(TarnEngineData::MAX_FPS_CAP);
+}
+
 void PlayState::endSong() {
   if (curStage == "limo" && skyBG) skyBG->velocity.x = 0;
 
@@ -66,8 +71,7 @@ void PlayState::endSong() {
     rep->SaveReplay(saveNotes);
   }
 
-  if (saveNumber("fpsCap") > kHighFpsCap)
-    if (auto main = Main::current()) main->setFPSCap(kHighFpsCap);
+  restoreMenuFpsCap();
 
   closeLuaModchart();
   canPause = false;
