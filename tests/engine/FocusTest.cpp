@@ -37,7 +37,7 @@ TEST(Focus, AutoPauseStopsStepsReleasesKeysAndDropsTheCap) {
   EXPECT_EQ(c.updates, before + 1);
   EXPECT_TRUE(FlxG::keys.justReleased(FlxKey::A));
 
-  FlxG::autoPause = false;  // what the game chooses at start-up
+  FlxG::autoPause = false;            // what the game chooses at start-up
   h.app().stage().setFrameRate(144);  // the player's cap
   h.app().stage().dispatchFocus(false);
   h.step();
