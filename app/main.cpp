@@ -1,4 +1,4 @@
-#include "ApplicationMain.h"
+#include "shell/ApplicationMain.h"
 
 int main() {
   return ApplicationMain::main();

@@ -7,13 +7,13 @@
 #include <memory>
 
 #include "GameFolderCopy.h"
-#include "Paths.h"
-#include "PlayState.h"
-#include "PlayerSettings.h"
-#include "Section.h"
-#include "TarnEngineData.h"
+#include "charts/Section.h"
+#include "controls/PlayerSettings.h"
 #include "core/FlxG.h"
 #include "harness/Harness.h"
+#include "play/PlayState.h"
+#include "shell/Paths.h"
+#include "shell/TarnEngineData.h"
 
 namespace {
 

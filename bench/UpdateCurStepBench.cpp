@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "Conductor.h"
-#include "MusicBeatState.h"
+#include "beat/Conductor.h"
+#include "beat/MusicBeatState.h"
 
 namespace {
 

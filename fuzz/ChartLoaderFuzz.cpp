@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "EtternaFunctions.h"
-#include "PlayState.h"
-#include "Song.h"
+#include "charts/EtternaFunctions.h"
+#include "charts/Song.h"
 #include "core/Log.h"
+#include "play/PlayState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const auto quiet = vexa::log::setSink([](const std::string&) {});

@@ -19,11 +19,11 @@
 #include <set>
 #include <utility>
 
-#include "Conductor.h"
-#include "Controls.h"
-#include "PlayState.h"
-#include "PlayerSettings.h"
+#include "beat/Conductor.h"
+#include "controls/Controls.h"
+#include "controls/PlayerSettings.h"
 #include "harness/Harness.h"
+#include "play/PlayState.h"
 
 namespace testing_support {
 

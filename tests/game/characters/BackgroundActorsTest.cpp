@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "BackgroundDancer.h"
-#include "BackgroundGirls.h"
 #include "CharacterTestSupport.h"
-#include "Zoom.h"
+#include "characters/BackgroundDancer.h"
+#include "characters/BackgroundGirls.h"
 #include "core/FlxG.h"
+#include "stages/Zoom.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <map>
 #include <set>
 
-#include "CharacterTable.h"
 #include "PngFile.h"
 #include "SparrowXml.h"
+#include "characters/CharacterTable.h"
 
 namespace character_test {
 

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "BackgroundDancer.h"
-#include "BackgroundGirls.h"
-#include "Character.h"
-#include "CharacterTable.h"
-#include "HealthIcon.h"
 #include "TestName.h"
+#include "characters/BackgroundDancer.h"
+#include "characters/BackgroundGirls.h"
+#include "characters/Character.h"
+#include "characters/CharacterTable.h"
+#include "characters/HealthIcon.h"
 #include "harness/Harness.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "Character.h"
 #include "CharacterAssets.h"
 #include "GLScene.h"
-#include "HealthIcon.h"
-#include "WiggleEffect.h"
 #include "assets/Assets.h"
+#include "characters/Character.h"
+#include "characters/HealthIcon.h"
+#include "characters/WiggleEffect.h"
 #include "core/FlxG.h"
 #include "display/FlxCamera.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Boyfriend.h"
-#include "Character.h"
 #include "CharacterTestSupport.h"
-#include "Conductor.h"
 #include "TestName.h"
+#include "beat/Conductor.h"
+#include "characters/Boyfriend.h"
+#include "characters/Character.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "CharacterTestSupport.h"
-#include "HealthIcon.h"
+#include "characters/HealthIcon.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "WiggleEffect.h"
+#include "characters/WiggleEffect.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "Character.h"
 #include "GLScene.h"
-#include "HealthIcon.h"
-#include "Note.h"
-#include "Paths.h"
-#include "PlayState.h"
 #include "assets/Assets.h"
+#include "characters/Character.h"
+#include "characters/HealthIcon.h"
+#include "charts/Note.h"
 #include "core/FlxG.h"
 #include "display/FlxAtlasFrames.h"
 #include "display/FlxCamera.h"
 #include "display/FlxSprite.h"
+#include "play/PlayState.h"
+#include "shell/Paths.h"
 
 namespace {
 

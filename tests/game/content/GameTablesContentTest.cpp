@@ -5,10 +5,10 @@
 
 #include <cctype>
 
-#include "CharacterTable.h"
-#include "Paths.h"
 #include "assets/Assets.h"
+#include "characters/CharacterTable.h"
 #include "display/FlxAtlasFrames.h"
+#include "shell/Paths.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "AlphaCharacter.h"
 #include "MenuAssets.h"
 #include "display/FlxAnimation.h"
 #include "display/FlxFramesCollection.h"
+#include "menus/AlphaCharacter.h"
 
 namespace {
 

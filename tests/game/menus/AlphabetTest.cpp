@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Alphabet.h"
 #include "MenuAssets.h"
 #include "core/FlxG.h"
+#include "menus/Alphabet.h"
 #include "util/FlxRandom.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "CreditsSubState.h"
-#include "MainMenuState.h"
 #include "MenuAssets.h"
-#include "StateOrigin.h"
 #include "core/FlxG.h"
 #include "input/FlxKey.h"
+#include "menus/CreditsSubState.h"
+#include "menus/MainMenuState.h"
+#include "shell/StateOrigin.h"
 #include "sound/FlxSound.h"
 #include "util/UrlOpener.h"
 

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "Conductor.h"
-#include "FreeplayState.h"
-#include "Highscore.h"
-#include "MainMenuState.h"
 #include "MenuAssets.h"
-#include "Paths.h"
-#include "PlayState.h"
-#include "StateOrigin.h"
+#include "beat/Conductor.h"
 #include "core/FlxG.h"
 #include "display/FlxText.h"
 #include "input/FlxKey.h"
+#include "menus/FreeplayState.h"
+#include "menus/MainMenuState.h"
+#include "play/PlayState.h"
+#include "shell/Highscore.h"
+#include "shell/Paths.h"
+#include "shell/StateOrigin.h"
 #include "tween/FlxFlicker.h"
 
 namespace {

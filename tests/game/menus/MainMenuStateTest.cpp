@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "CreditsSubState.h"
-#include "FreeplayState.h"
-#include "MainMenuState.h"
 #include "MenuAssets.h"
-#include "OptionsMenu.h"
-#include "StateOrigin.h"
-#include "StoryMenuState.h"
 #include "core/FlxG.h"
 #include "display/FlxText.h"
 #include "input/FlxKey.h"
+#include "menus/CreditsSubState.h"
+#include "menus/FreeplayState.h"
+#include "menus/MainMenuState.h"
+#include "menus/StoryMenuState.h"
+#include "options/OptionsMenu.h"
+#include "shell/StateOrigin.h"
 #include "sound/FlxSound.h"
 #include "tween/FlxFlicker.h"
 

@@ -9,9 +9,9 @@
 #include <functional>
 #include <map>
 
-#include "Highscore.h"
-#include "PlayerSettings.h"
+#include "controls/PlayerSettings.h"
 #include "core/FlxG.h"
+#include "shell/Highscore.h"
 
 namespace menu_test {
 

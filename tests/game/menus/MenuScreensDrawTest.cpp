@@ -5,15 +5,15 @@
 
 #include <filesystem>
 
-#include "Conductor.h"
-#include "FreeplayState.h"
 #include "GLScene.h"
-#include "PlayerSettings.h"
 #include "PngFile.h"
 #include "TestPaths.h"
-#include "TitleState.h"
 #include "assets/Assets.h"
+#include "beat/Conductor.h"
+#include "controls/PlayerSettings.h"
 #include "core/FlxG.h"
+#include "menus/FreeplayState.h"
+#include "menus/TitleState.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "Highscore.h"
-#include "MainMenuState.h"
 #include "MenuAssets.h"
-#include "Paths.h"
-#include "PlayState.h"
-#include "StateOrigin.h"
-#include "StoryMenuState.h"
 #include "core/FlxG.h"
 #include "display/FlxText.h"
 #include "input/FlxKey.h"
+#include "menus/MainMenuState.h"
+#include "menus/StoryMenuState.h"
+#include "play/PlayState.h"
+#include "shell/Highscore.h"
+#include "shell/Paths.h"
+#include "shell/StateOrigin.h"
 
 namespace {
 

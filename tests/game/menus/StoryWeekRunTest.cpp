@@ -12,22 +12,22 @@
 #include <string>
 #include <vector>
 
-#include "Conductor.h"
-#include "FreeplayState.h"
 #include "GameFolderCopy.h"
-#include "Highscore.h"
-#include "Init.h"
-#include "MainMenuState.h"
-#include "Paths.h"
 #include "PerfectPlayer.h"
-#include "PlayState.h"
-#include "PlayerSettings.h"
-#include "StateOrigin.h"
-#include "StoryMenuState.h"
-#include "TitleState.h"
+#include "beat/Conductor.h"
+#include "controls/PlayerSettings.h"
 #include "core/FlxG.h"
 #include "harness/Harness.h"
 #include "input/FlxKey.h"
+#include "menus/FreeplayState.h"
+#include "menus/MainMenuState.h"
+#include "menus/StoryMenuState.h"
+#include "menus/TitleState.h"
+#include "play/PlayState.h"
+#include "shell/Highscore.h"
+#include "shell/Init.h"
+#include "shell/Paths.h"
+#include "shell/StateOrigin.h"
 
 namespace {
 

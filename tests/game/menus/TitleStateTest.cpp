@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "Conductor.h"
-#include "MainMenuState.h"
 #include "MenuAssets.h"
-#include "StateOrigin.h"
-#include "StoryMenuState.h"
-#include "TitleState.h"
+#include "beat/Conductor.h"
 #include "core/FlxG.h"
 #include "input/FlxKey.h"
+#include "menus/MainMenuState.h"
+#include "menus/StoryMenuState.h"
+#include "menus/TitleState.h"
+#include "shell/StateOrigin.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "MenuAssets.h"
-#include "MenuCharacter.h"
-#include "MenuItem.h"
 #include "core/FlxG.h"
+#include "menus/MenuCharacter.h"
+#include "menus/MenuItem.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "FakeGateway.h"
-#include "NGio.h"
 #include "TraceCapture.h"
 #include "core/FlxG.h"
 #include "core/FlxState.h"
 #include "harness/Harness.h"
+#include "online/NGio.h"
 
 using Json = FakeGateway::Json;
 using online::NG;

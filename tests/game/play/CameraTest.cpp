@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Boyfriend.h"
-#include "Character.h"
-#include "Conductor.h"
-#include "HealthIcon.h"
 #include "PlayFixture.h"
+#include "beat/Conductor.h"
+#include "characters/Boyfriend.h"
+#include "characters/Character.h"
+#include "characters/HealthIcon.h"
 #include "core/FlxG.h"
 #include "display/FlxAnimation.h"
 #include "display/FlxBar.h"

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "Boyfriend.h"
-#include "Conductor.h"
-#include "Paths.h"
 #include "PlayFixture.h"
 #include "SoundTestKit.h"
+#include "beat/Conductor.h"
+#include "characters/Boyfriend.h"
 #include "core/FlxG.h"
+#include "shell/Paths.h"
 #include "sound/FlxSound.h"
 
 using play_test::chart;

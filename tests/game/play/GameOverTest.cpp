@@ -4,17 +4,17 @@
 #include <cmath>
 #include <functional>
 
-#include "Boyfriend.h"
-#include "Conductor.h"
-#include "FreeplayState.h"
-#include "GameOverSubstate.h"
 #include "PlayFixture.h"
-#include "StoryMenuState.h"
 #include "TestName.h"
+#include "beat/Conductor.h"
+#include "characters/Boyfriend.h"
 #include "core/FlxG.h"
 #include "core/FlxGame.h"
 #include "display/FlxCamera.h"
 #include "input/FlxKey.h"
+#include "menus/FreeplayState.h"
+#include "menus/StoryMenuState.h"
+#include "play/GameOverSubstate.h"
 #include "sound/FlxSound.h"
 
 using play_test::chart;

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "Boyfriend.h"
-#include "Conductor.h"
-#include "HelperFunctions.h"
 #include "PlayFixture.h"
-#include "Replay.h"
+#include "beat/Conductor.h"
+#include "characters/Boyfriend.h"
+#include "charts/Replay.h"
 #include "core/FlxG.h"
 #include "display/FlxText.h"
 #include "input/FlxKey.h"
+#include "shell/HelperFunctions.h"
 #include "util/FloatText.h"
 #include "util/JsonValue.h"
 

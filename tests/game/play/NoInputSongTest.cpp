@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "Conductor.h"
 #include "GameFolderCopy.h"
-#include "Paths.h"
 #include "PlayFixture.h"
+#include "beat/Conductor.h"
 #include "core/FlxG.h"
+#include "shell/Paths.h"
 #include "sound/FlxSound.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Character.h"
-#include "Conductor.h"
 #include "PlayFixture.h"
+#include "beat/Conductor.h"
+#include "characters/Character.h"
 #include "core/FlxG.h"
 #include "display/FlxCamera.h"
 #include "sound/FlxSound.h"

@@ -6,19 +6,19 @@
 #include <fstream>
 #include <functional>
 
-#include "Alphabet.h"
-#include "MainMenuState.h"
-#include "ModchartState.h"
-#include "PauseSubState.h"
 #include "PlayFixture.h"
-#include "Replay.h"
-#include "ReplaySettings.h"
 #include "assets/Assets.h"
+#include "charts/Replay.h"
+#include "charts/ReplaySettings.h"
 #include "core/FlxG.h"
 #include "core/FlxGame.h"
 #include "display/FlxCamera.h"
 #include "display/FlxText.h"
 #include "input/FlxKey.h"
+#include "menus/Alphabet.h"
+#include "menus/MainMenuState.h"
+#include "play/PauseSubState.h"
+#include "script/ModchartState.h"
 #include "sound/FlxSound.h"
 
 using play_test::chart;

@@ -8,23 +8,23 @@
 #include <vector>
 
 #include "../online/FakeGateway.h"
-#include "CutsceneState.h"
-#include "FreeplayState.h"
-#include "Highscore.h"
-#include "NGio.h"
-#include "OptionsMenu.h"
 #include "PlayFixture.h"
-#include "Replay.h"
-#include "ReplaySettings.h"
-#include "StoryMenuState.h"
 #include "TestName.h"
+#include "charts/Replay.h"
+#include "charts/ReplaySettings.h"
 #include "core/FlxG.h"
 #include "core/FlxGame.h"
 #include "core/FlxTransitionableState.h"
 #include "display/FlxCamera.h"
 #include "display/FlxText.h"
+#include "menus/FreeplayState.h"
+#include "menus/StoryMenuState.h"
 #include "online/NG.h"
+#include "online/NGio.h"
+#include "options/OptionsMenu.h"
+#include "shell/Highscore.h"
 #include "sound/FlxSound.h"
+#include "video/CutsceneState.h"
 
 using play_test::chart;
 using play_test::PlayHost;

@@ -5,14 +5,14 @@
 
 #include "../characters/CharacterAssets.h"
 #include "AssetTree.h"
-#include "Conductor.h"
-#include "Paths.h"
-#include "PlayerSettings.h"
 #include "PngFile.h"
-#include "Replay.h"
 #include "SoundTestKit.h"
 #include "SparrowXml.h"
+#include "beat/Conductor.h"
+#include "charts/Replay.h"
+#include "controls/PlayerSettings.h"
 #include "core/FlxG.h"
+#include "shell/Paths.h"
 
 namespace play_test {
 

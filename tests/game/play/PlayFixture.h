@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "PlayState.h"
-#include "Song.h"
+#include "charts/Song.h"
 #include "harness/Harness.h"
+#include "play/PlayState.h"
 
 namespace play_test {
 

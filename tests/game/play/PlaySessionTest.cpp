@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "Boyfriend.h"
-#include "Conductor.h"
 #include "GameFolderCopy.h"
-#include "HealthIcon.h"
 #include "PlayFixture.h"
-#include "Replay.h"
 #include "TestPaths.h"
+#include "beat/Conductor.h"
+#include "characters/Boyfriend.h"
+#include "characters/HealthIcon.h"
+#include "charts/Replay.h"
 #include "core/FlxG.h"
 #include "core/FlxSubState.h"
 #include "display/FlxBar.h"

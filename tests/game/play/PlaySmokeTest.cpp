@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Conductor.h"
 #include "PlayFixture.h"
+#include "beat/Conductor.h"
 #include "core/FlxG.h"
 
 using play_test::chart;

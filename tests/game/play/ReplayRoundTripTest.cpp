@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <set>
 
-#include "Conductor.h"
 #include "PerfectPlayer.h"
 #include "PlayFixture.h"
-#include "Replay.h"
-#include "ReplaySettings.h"
+#include "beat/Conductor.h"
+#include "charts/Replay.h"
+#include "charts/ReplaySettings.h"
 #include "core/FlxG.h"
 
 using play_test::chart;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Boyfriend.h"
-#include "Character.h"
-#include "Conductor.h"
 #include "PlayFixture.h"
+#include "beat/Conductor.h"
+#include "characters/Boyfriend.h"
+#include "characters/Character.h"
 #include "core/FlxG.h"
 #include "display/FlxGraphic.h"
 #include "display/FlxText.h"

@@ -2,18 +2,18 @@
 // an editor.
 #include <gtest/gtest.h>
 
-#include "AnimationDebug.h"
-#include "ChartingState.h"
-#include "MainMenuState.h"
-#include "ModchartState.h"
 #include "PlayFixture.h"
-#include "Replay.h"
-#include "ReplaySettings.h"
-#include "ShredPause.h"
+#include "charts/Replay.h"
+#include "charts/ReplaySettings.h"
 #include "core/FlxG.h"
 #include "core/FlxGame.h"
 #include "display/FlxSprite.h"
+#include "editor/AnimationDebug.h"
+#include "editor/ChartingState.h"
 #include "input/FlxKey.h"
+#include "menus/MainMenuState.h"
+#include "play/ShredPause.h"
+#include "script/ModchartState.h"
 #include "sound/FlxSound.h"
 
 using play_test::chart;

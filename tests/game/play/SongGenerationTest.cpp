@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Conductor.h"
 #include "PlayFixture.h"
 #include "TestPaths.h"
 #include "TraceCapture.h"
 #include "assets/Assets.h"
+#include "beat/Conductor.h"
 #include "core/FlxG.h"
 
 using play_test::chart;

@@ -1,5 +1,5 @@
 // Renaming the per-song offset file: the name carries the value.
-#include "SongOffsetFile.h"
+#include "play/SongOffsetFile.h"
 
 #include <gtest/gtest.h>
 

@@ -5,17 +5,17 @@
 
 #include <filesystem>
 
-#include "Conductor.h"
 #include "GameFolderCopy.h"
-#include "Paths.h"
 #include "PerfectPlayer.h"
 #include "PlayFixture.h"
-#include "PlayState.h"
-#include "PlayerSettings.h"
-#include "Ratings.h"
-#include "TarnEngineData.h"
 #include "TestPaths.h"
+#include "beat/Conductor.h"
+#include "charts/Ratings.h"
+#include "controls/PlayerSettings.h"
 #include "harness/Harness.h"
+#include "play/PlayState.h"
+#include "shell/Paths.h"
+#include "shell/TarnEngineData.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <cstdint>
 
-#include "Discord.h"
 #include "FakePresenceServer.h"
 #include "TestPaths.h"
 #include "TraceCapture.h"
 #include "core/FlxG.h"
+#include "presence/Discord.h"
 
 using namespace std::chrono_literals;
 using presence::Opcode;

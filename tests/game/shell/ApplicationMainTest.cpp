@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "ApplicationMain.h"
 #include "AssetTree.h"
 #include "app/Application.h"
 #include "app/Stage.h"
 #include "display/Font.h"
 #include "harness/Harness.h"
+#include "shell/ApplicationMain.h"
 
 using Json = nlohmann::ordered_json;
 using testing_support::AssetTree;

@@ -4,12 +4,12 @@
 #include <sstream>
 
 #include "../online/FakeGateway.h"
-#include "Highscore.h"
-#include "NGio.h"
 #include "TestPaths.h"
 #include "TraceCapture.h"
 #include "core/FlxG.h"
 #include "online/NG.h"
+#include "online/NGio.h"
+#include "shell/Highscore.h"
 
 using Json = nlohmann::ordered_json;
 

@@ -2,21 +2,21 @@
 
 #include <fstream>
 
-#include "ApplicationMain.h"
 #include "AssetTree.h"
-#include "FreeplayState.h"
-#include "Highscore.h"
-#include "Init.h"
-#include "Main.h"
-#include "Paths.h"
-#include "PlayerSettings.h"
-#include "Replay.h"
-#include "TitleState.h"
 #include "app/Stage.h"
+#include "charts/Replay.h"
+#include "controls/PlayerSettings.h"
 #include "core/FlxG.h"
 #include "display/FlxGraphic.h"
 #include "display/FlxText.h"
 #include "harness/Harness.h"
+#include "menus/FreeplayState.h"
+#include "menus/TitleState.h"
+#include "shell/ApplicationMain.h"
+#include "shell/Highscore.h"
+#include "shell/Init.h"
+#include "shell/Main.h"
+#include "shell/Paths.h"
 
 using Json = nlohmann::ordered_json;
 using testing_support::AssetTree;

@@ -4,11 +4,11 @@
 #include <thread>
 
 #include "AssetTree.h"
-#include "LoadingState.h"
-#include "Main.h"
-#include "Paths.h"
-#include "PlayState.h"
 #include "harness/Harness.h"
+#include "play/PlayState.h"
+#include "shell/LoadingState.h"
+#include "shell/Main.h"
+#include "shell/Paths.h"
 
 using testing_support::AssetTree;
 using Ids = std::vector<std::string>;

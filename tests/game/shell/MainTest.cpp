@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "ApplicationMain.h"
-#include "Init.h"
-#include "Main.h"
 #include "app/Stage.h"
 #include "core/FlxG.h"
 #include "display/FlxCamera.h"
 #include "harness/Harness.h"
+#include "shell/ApplicationMain.h"
+#include "shell/Init.h"
+#include "shell/Main.h"
 
 namespace {
 

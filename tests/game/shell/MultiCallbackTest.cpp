@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "LoadingState.h"
 #include "TraceCapture.h"
+#include "shell/LoadingState.h"
 
 using Ids = std::vector<std::string>;
 

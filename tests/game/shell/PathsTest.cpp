@@ -4,10 +4,10 @@
 #include <set>
 
 #include "AssetTree.h"
-#include "Paths.h"
 #include "TraceCapture.h"
 #include "assets/Assets.h"
 #include "core/FlxG.h"
+#include "shell/Paths.h"
 
 using testing_support::AssetTree;
 

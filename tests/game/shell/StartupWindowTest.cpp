@@ -3,14 +3,14 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "ApplicationMain.h"
 #include "AssetTree.h"
-#include "Init.h"
-#include "TitleState.h"
 #include "app/Application.h"
 #include "app/SdlGlWindow.h"
 #include "core/FlxG.h"
+#include "menus/TitleState.h"
 #include "render/GLRenderer.h"
+#include "shell/ApplicationMain.h"
+#include "shell/Init.h"
 
 using testing_support::AssetTree;
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "Conductor.h"
-#include "Main.h"
-#include "PlayerSettings.h"
-#include "TarnEngineData.h"
 #include "app/Stage.h"
+#include "beat/Conductor.h"
+#include "controls/PlayerSettings.h"
 #include "core/FlxG.h"
 #include "harness/Harness.h"
+#include "shell/Main.h"
+#include "shell/TarnEngineData.h"
 
 using Json = nlohmann::ordered_json;
 

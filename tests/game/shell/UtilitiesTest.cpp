@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "AssetTree.h"
-#include "CoolUtil.h"
-#include "HelperFunctions.h"
-#include "PlayState.h"
 #include "assets/Assets.h"
+#include "play/PlayState.h"
+#include "shell/CoolUtil.h"
+#include "shell/HelperFunctions.h"
 
 using testing_support::AssetTree;
 using Lines = std::vector<std::string>;

@@ -7,11 +7,11 @@
 #include <future>
 #include <thread>
 
-#include "Character.h"
-#include "PlayState.h"
 #include "StageFixture.h"
+#include "characters/Character.h"
 #include "core/FlxG.h"
 #include "display/FlxCamera.h"
+#include "play/PlayState.h"
 
 namespace {
 

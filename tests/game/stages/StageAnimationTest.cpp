@@ -5,14 +5,14 @@
 
 #include <cmath>
 
-#include "BackgroundDancer.h"
-#include "BackgroundGirls.h"
-#include "Conductor.h"
-#include "PlayState.h"
 #include "StageFixture.h"
-#include "Zoom.h"
+#include "beat/Conductor.h"
+#include "characters/BackgroundDancer.h"
+#include "characters/BackgroundGirls.h"
 #include "core/FlxG.h"
+#include "play/PlayState.h"
 #include "sound/FlxSound.h"
+#include "stages/Zoom.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "StageFixture.h"
 
 #include "../play/PlayFixture.h"
-#include "Boyfriend.h"
-#include "Character.h"
-#include "Paths.h"
 #include "assets/Assets.h"
+#include "characters/Boyfriend.h"
+#include "characters/Character.h"
 #include "display/FlxTrail.h"
+#include "shell/Paths.h"
 
 namespace stage_test {
 

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "PlayState.h"
 #include "harness/Harness.h"
+#include "play/PlayState.h"
 
 namespace stage_test {
 

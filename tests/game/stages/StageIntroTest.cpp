@@ -5,12 +5,12 @@
 
 #include <cmath>
 
-#include "DialogueBox.h"
-#include "PlayState.h"
 #include "StageFixture.h"
 #include "core/FlxG.h"
+#include "dialogue/DialogueBox.h"
 #include "display/FlxCamera.h"
 #include "input/FlxKey.h"
+#include "play/PlayState.h"
 #include "sound/FlxSound.h"
 
 namespace {

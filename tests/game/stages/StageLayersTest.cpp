@@ -7,14 +7,14 @@
 
 #include <cmath>
 
-#include "BackgroundDancer.h"
-#include "BackgroundGirls.h"
-#include "Boyfriend.h"
-#include "Character.h"
-#include "PlayState.h"
-#include "StageBuilder.h"
 #include "StageFixture.h"
+#include "characters/BackgroundDancer.h"
+#include "characters/BackgroundGirls.h"
+#include "characters/Boyfriend.h"
+#include "characters/Character.h"
 #include "display/FlxTrail.h"
+#include "play/PlayState.h"
+#include "stages/StageBuilder.h"
 
 namespace {
 

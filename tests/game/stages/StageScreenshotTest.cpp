@@ -7,13 +7,13 @@
 
 #include <cstdlib>
 
-#include "Boyfriend.h"
 #include "GLScene.h"
-#include "PlayState.h"
 #include "PngFile.h"
 #include "StageFixture.h"
+#include "characters/Boyfriend.h"
 #include "core/FlxG.h"
 #include "display/FlxCamera.h"
+#include "play/PlayState.h"
 #include "tween/FlxTween.h"
 #include "util/StringUtil.h"
 

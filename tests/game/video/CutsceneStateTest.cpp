@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "CutsceneState.h"
-#include "MP4Handler.h"
-#include "PlayState.h"
-#include "PlayerSettings.h"
-#include "StoryMenuState.h"
 #include "VideoClip.h"
+#include "controls/PlayerSettings.h"
 #include "core/FlxG.h"
 #include "display/FlxCamera.h"
 #include "harness/Harness.h"
 #include "input/FlxKey.h"
+#include "menus/StoryMenuState.h"
+#include "play/PlayState.h"
+#include "video/CutsceneState.h"
+#include "video/MP4Handler.h"
 
 namespace {
 

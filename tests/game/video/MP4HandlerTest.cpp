@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "MP4Handler.h"
 #include "VideoClip.h"
 #include "app/Stage.h"
 #include "assets/Assets.h"
 #include "core/FlxG.h"
 #include "harness/Harness.h"
+#include "video/MP4Handler.h"
 
 namespace {
 

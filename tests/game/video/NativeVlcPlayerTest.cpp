@@ -5,8 +5,8 @@
 #include <cstring>
 #include <thread>
 
-#include "vlc/FrameContext.h"
-#include "vlc/NativeVlcPlayer.h"
+#include "video/FrameContext.h"
+#include "video/NativeVlcPlayer.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "MP4Handler.h"
 #include "VideoClip.h"
 #include "app/Stage.h"
 #include "core/FlxG.h"
 #include "harness/Harness.h"
-#include "vlc/VlcBitmap.h"
+#include "video/MP4Handler.h"
+#include "video/VlcBitmap.h"
 
 namespace {
 

@@ -1,3 +1,0 @@
-#include "StateOrigin.h"
-
-std::string StateOrigin::stateFrom = "none";

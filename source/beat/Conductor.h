@@ -1,0 +1,45 @@
+#pragma once
+// The song clock: the current tempo with the beat and step lengths derived
+// from it, the song position in milliseconds, the hit window judgement is
+// scaled by, and the tempo map of the chart loaded last. Static only.
+#include <string>
+#include <vector>
+
+#include "beat/BpmChangeEntry.h"
+
+class Song;
+
+class Conductor {
+ public:
+  Conductor() = default;
+
+  static double bpm;
+  // Milliseconds per beat.
+  static double crochet;
+  // Milliseconds per step (a quarter beat).
+  static double stepCrochet;
+  static double songPosition;
+  static double lastSongPos;
+  static double offset;
+
+  // The hit window, in frames of a 60 Hz clock and in milliseconds.
+  static int safeFrames;
+  static double safeZoneOffset;
+  // safeZoneOffset / 166: the factor of the judgement windows.
+  static double timeScale;
+
+  static std::vector<BpmChangeEntry> bpmChangeMap;
+
+  // Sets the tempo and the beat and step lengths; a tempo that is not a
+  // positive finite number is ignored.
+  static void changeBPM(double newBpm);
+  // The hit window from the save key "frames".
+  static void recalculateTimings();
+  // Replaces the tempo map with the tempo changes of a chart.
+  static void mapBPMChanges(const Song& song);
+
+  // True for a tempo that gives finite, positive beat lengths.
+  static bool usableBpm(double value);
+  // The tempo map as the trace line shows it.
+  static std::string mapText(const std::vector<BpmChangeEntry>& map);
+};

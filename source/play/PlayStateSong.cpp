@@ -1,0 +1,145 @@
+// Song generation: the vocal track, the per-song offset and the chart's
+// entries turned into notes waiting to spawn, by time.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "beat/Conductor.h"
+#include "core/FlxG.h"
+#include "core/Log.h"
+#include "play/PlayState.h"
+#include "play/SongOffsetFile.h"
+#include "shell/HelperFunctions.h"
+#include "shell/Paths.h"
+#include "sound/FlxSound.h"
+#include "util/JsonValue.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A hold longer than this is a broken chart, not music: it would become
+// millions of sustain pieces.
+constexpr double kLongestSustain = 10 * 60 * 1000;
+
+struct ChartEntry {
+  double time = 0;
+  double lane = 0;
+  double sustain = 0;
+};
+
+// An entry of a section's "sectionNotes"; none when a value is not finite.
+std::optional<ChartEntry> readEntry(const ChartNoteEntry& entry) {
+  const auto& raw = entry.json();
+  auto at = [&](std::size_t i) {
+    return raw.is_array() && i < raw.size() ? vexa::json::toFloat(raw[i]) : 0.0;
+  };
+  ChartEntry e{at(0), at(1), at(2)};
+  if (!std::isfinite(e.time) || !std::isfinite(e.lane) || !std::isfinite(e.sustain))
+    return std::nullopt;
+  return e;
+}
+
+}  // namespace
+
+int PlayState::sortByShit(const NotePtr& a, const NotePtr& b) {
+  if (a->strumTime < b->strumTime) return -1;
+  if (a->strumTime > b->strumTime) return 1;
+  return 0;
+}
+
+void PlayState::generateSong() {
+  Conductor::changeBPM(SONG.bpm());
+  curSong = SONG.song();
+
+  vocals = std::make_shared<FlxSound>();
+  if (HelperFunctions::vocalExists(SONG.song())) vocals->loadEmbedded(Paths::voices(SONG.song()));
+  trace("loaded vocals");
+  FlxG::sound.list.add(vocals);
+
+  notes = std::make_shared<FlxTypedGroup<Note>>();
+  add(notes);
+
+  settleSongOffset();
+
+  const double offset = saveNumber("offset");
+  const double step = Conductor::stepCrochet;
+  int dropped = 0;
+  for (const Section& section : SONG.notes()) {
+    const bool mustHitSection = section.mustHitSection();
+    for (const ChartNoteEntry& chartEntry : section.sectionNotes()) {
+      const auto entry = readEntry(chartEntry);
+      if (!entry) {
+        ++dropped;
+        continue;
+      }
+      const double time = std::max(0.0, entry->time + offset + songOffset);
+      const int lane = static_cast<int>(std::trunc(std::fmod(entry->lane, 4)));
+      const bool gottaHitNote = entry->lane > 3 ? !mustHitSection : mustHitSection;
+      const double sustain = std::min(entry->sustain, kLongestSustain);
+
+      NotePtr previous = unspawnNotes.empty() ? nullptr : unspawnNotes.back();
+      auto head = std::make_shared<Note>(time, lane, previous);
+      head->sustainLength = sustain;
+      head->scrollFactor.set(0, 0);
+      const int pieces = static_cast<int>(std::floor(head->sustainLength / step));
+      unspawnNotes.push_back(head);
+
+      for (int j = 0; j < pieces; ++j) {
+        previous = unspawnNotes.back();
+        auto piece = std::make_shared<Note>(time + step * j + step, lane, previous, true);
+        piece->scrollFactor.set(0, 0);
+        unspawnNotes.push_back(piece);
+        piece->mustPress = gottaHitNote;
+        if (gottaHitNote) piece->x += FlxG::width / 2.0;
+      }
+
+      head->mustPress = gottaHitNote;
+      if (gottaHitNote) head->x += FlxG::width / 2.0;
+    }
+  }
+  if (dropped > 0)
+    trace("Left out ", dropped, " chart notes whose time, lane or length is not a number");
+
+  std::stable_sort(unspawnNotes.begin(), unspawnNotes.end(),
+                   [](const NotePtr& a, const NotePtr& b) { return sortByShit(a, b) < 0; });
+  generatedMusic = true;
+}
+
+void PlayState::settleSongOffset() {
+  const auto dir = SongOffsetFile::folder(SONG.song());
+  // Without a folder of its own the song keeps no offset file.
+  if (!dir) {
+    songOffset = 0;
+    return;
+  }
+  const std::string folder = "assets/data/" + Paths::songFolder(SONG.song()) + "/";
+  std::error_code ec;
+  if (!fs::is_directory(*dir, ec)) {
+    trace("No song data folder at ", folder, "; the song plays with offset 0.");
+    songOffset = 0;
+    return;
+  }
+
+  // Sorted by name, so that the same file wins on every run.
+  std::vector<fs::path> entries;
+  for (fs::directory_iterator it(*dir, ec), end; !ec && it != end; it.increment(ec))
+    entries.push_back(it->path());
+  std::sort(entries.begin(), entries.end());
+  for (const auto& entry : entries) {
+    const std::string name = entry.filename().string();
+    if (fs::is_directory(entry, ec) || !name.ends_with(SongOffsetFile::extension)) continue;
+    const auto value = SongOffsetFile::offsetOf(name);
+    if (!value) continue;
+    trace("Found offset file: ", folder + name);
+    songOffset = *value;
+    return;
+  }
+
+  trace("Offset file not found. Creating one @: ", folder);
+  songOffset = 0;
+  const fs::path file = *dir / SongOffsetFile::fileName(songOffset);
+  std::ofstream out(file, std::ios::binary);
+  if (!out) trace("Could not create the offset file ", file.string());
+}

@@ -1,0 +1,3 @@
+#include "shell/StateOrigin.h"
+
+std::string StateOrigin::stateFrom = "none";
