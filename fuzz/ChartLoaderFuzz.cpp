@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Log.h"
 #include "charts/EtternaFunctions.h"
 #include "charts/Song.h"
-#include "core/Log.h"
 #include "play/PlayState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "app/Fatal.h"
-#include "core/Clock.h"
-#include "core/MainThread.h"
+#include "base/Clock.h"
+#include "base/MainThread.h"
 #include "save/FlxSave.h"
 #include "util/UrlOpener.h"
 

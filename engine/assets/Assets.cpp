@@ -7,9 +7,9 @@
 #include <mutex>
 #include <sstream>
 
-#include "core/Log.h"
-#include "core/MainThread.h"
-#include "core/Workers.h"
+#include "base/Log.h"
+#include "base/MainThread.h"
+#include "base/Workers.h"
 
 namespace fs = std::filesystem;
 

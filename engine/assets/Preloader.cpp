@@ -1,6 +1,6 @@
 #include "assets/Preloader.h"
 
-#include "core/Log.h"
+#include "base/Log.h"
 
 void Preloader::addLibrary(Assets::LibraryPtr library) {
   libraries_.push_back(std::move(library));

@@ -2,8 +2,8 @@
 
 #include "app/Application.h"
 #include "app/Stage.h"
+#include "base/MainThread.h"
 #include "core/FlxGame.h"
-#include "core/MainThread.h"
 #include "util/FlxRegex.h"
 
 FlxGame* FlxG::game = nullptr;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/Stage.h"
+#include "base/Log.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "display/FlxCamera.h"
 
 FlxGame::FlxGame(int gameWidth, int gameHeight, StateFactory initialState, double zoom,

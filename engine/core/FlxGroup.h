@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "base/Log.h"
 #include "core/FlxBasic.h"
-#include "core/Log.h"
 #include "display/FlxCamera.h"
 
 namespace FlxSort {

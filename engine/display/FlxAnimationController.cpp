@@ -4,8 +4,8 @@
 #include <cctype>
 #include <numeric>
 
+#include "base/Log.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "display/FlxSprite.h"
 
 FlxAnimationController::FlxAnimationController(FlxSprite& sprite) : sprite_(sprite) {}

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/Log.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "display/GraphicAssets.h"
 
 namespace {

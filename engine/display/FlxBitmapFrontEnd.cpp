@@ -1,6 +1,6 @@
 #include "display/FlxBitmapFrontEnd.h"
 
-#include "core/Log.h"
+#include "base/Log.h"
 
 bool isGivenGraphic(const FlxGraphicAsset& asset) {
   return std::visit(

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "core/Log.h"
+#include "base/Log.h"
 
 namespace {
 std::atomic<unsigned long long> nextTextId{0};

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "core/Log.h"
+#include "base/Log.h"
 #include "display/EmbeddedFonts.h"
 #include "display/GraphicAssets.h"
 

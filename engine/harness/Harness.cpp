@@ -9,8 +9,8 @@
 #include "app/Fatal.h"
 #include "app/HeadlessWindow.h"
 #include "assets/Assets.h"
-#include "core/MainThread.h"
-#include "core/Workers.h"
+#include "base/MainThread.h"
+#include "base/Workers.h"
 
 namespace {
 void throwInstead(const std::string&) {}

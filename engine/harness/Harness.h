@@ -25,10 +25,10 @@
 #include <vector>
 
 #include "app/Application.h"
-#include "core/Clock.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "core/FlxG.h"
 #include "core/FlxGame.h"
-#include "core/Log.h"
 #include "render/RecordingRenderer.h"
 
 class Harness {

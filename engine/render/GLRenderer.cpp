@@ -6,8 +6,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/Log.h"
-#include "core/MainThread.h"
+#include "base/Log.h"
+#include "base/MainThread.h"
 #include "render/FlxGraphicsShader.h"
 
 namespace vexa::render {

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <vector>
 
-#include "core/Log.h"
+#include "base/Log.h"
 
 namespace fs = std::filesystem;
 

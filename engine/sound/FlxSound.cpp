@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "sound/FlxSoundGroup.h"
 #include "sound/SoundAsset.h"
 #include "sound/SoundStream.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
+#include "base/Workers.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
-#include "core/Workers.h"
 #include "input/FlxKey.h"
 #include "sound/SoundSystem.h"
 

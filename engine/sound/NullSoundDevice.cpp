@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Clock.h"
+#include "base/Clock.h"
 #include "sound/SoundDevice.h"
 
 namespace vexa::audio {

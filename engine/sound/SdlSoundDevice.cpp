@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "app/Application.h"
-#include "core/Clock.h"
-#include "core/Log.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "sound/SoundDevice.h"
 
 namespace vexa::audio {

@@ -1,6 +1,6 @@
 #include "sound/SoundSystem.h"
 
-#include "core/Clock.h"
+#include "base/Clock.h"
 #include "sound/SoundStream.h"
 
 namespace vexa::audio {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/MainThread.h"
+#include "base/MainThread.h"
 
 namespace vexa {
 

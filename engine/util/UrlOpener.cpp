@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-#include "core/Log.h"
+#include "base/Log.h"
 
 namespace vexa {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <sstream>
 
+#include "base/Log.h"
 #include "charts/Song.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "util/FloatText.h"
 #include "util/JsonValue.h"
 

@@ -4,10 +4,10 @@
 #include <limits>
 #include <stdexcept>
 
+#include "base/Log.h"
 #include "beat/Conductor.h"
 #include "controls/PlayerSettings.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "shell/Main.h"
 #include "shell/TarnEngineData.h"
 #include "util/FlxRegex.h"

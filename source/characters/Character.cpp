@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "base/Log.h"
 #include "beat/Conductor.h"
 #include "characters/CharacterTable.h"
-#include "core/Log.h"
 #include "display/FlxAtlasFrames.h"
 #include "shell/Paths.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/Log.h"
+#include "base/Log.h"
 #include "play/PlayState.h"
 #include "util/JsonText.h"
 

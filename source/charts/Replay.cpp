@@ -8,8 +8,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "base/Log.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "play/PlayState.h"
 #include "util/FloatText.h"
 #include "util/JsonValue.h"

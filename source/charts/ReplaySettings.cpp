@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "base/Log.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 
 namespace {
 const std::array<const char*, 3> kForcedKeys = {"botplay", "scrollSpeed", "downscroll"};

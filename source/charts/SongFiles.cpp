@@ -2,8 +2,8 @@
 #include <string>
 
 #include "assets/Assets.h"
+#include "base/Log.h"
 #include "charts/Song.h"
-#include "core/Log.h"
 #include "shell/Paths.h"
 #include "util/StringUtil.h"
 

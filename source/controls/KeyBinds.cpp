@@ -1,9 +1,9 @@
 #include "controls/KeyBinds.h"
 
+#include "base/Log.h"
 #include "controls/Controls.h"
 #include "controls/PlayerSettings.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "util/JsonValue.h"
 
 namespace {

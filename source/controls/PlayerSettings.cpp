@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/Log.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 
 std::shared_ptr<PlayerSettings> PlayerSettings::player1;
 std::shared_ptr<PlayerSettings> PlayerSettings::player2;

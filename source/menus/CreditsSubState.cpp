@@ -1,7 +1,7 @@
 #include "menus/CreditsSubState.h"
 
+#include "base/Log.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "display/FlxAtlasFrames.h"
 #include "display/FlxSprite.h"
 #include "input/FlxKey.h"

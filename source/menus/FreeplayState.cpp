@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "assets/Assets.h"
+#include "base/Log.h"
 #include "beat/Conductor.h"
 #include "charts/Song.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "display/FlxText.h"
 #include "menus/MainMenuState.h"
 #include "menus/MenuBackdrop.h"

@@ -1,8 +1,8 @@
 #include "menus/MainMenuState.h"
 
+#include "base/Log.h"
 #include "controls/PlayerSettings.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "display/FlxAtlasFrames.h"
 #include "display/FlxSprite.h"
 #include "display/FlxText.h"

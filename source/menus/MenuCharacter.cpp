@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/Log.h"
+#include "base/Log.h"
 #include "display/FlxAtlasFrames.h"
 #include "shell/Paths.h"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "base/Log.h"
 #include "charts/Song.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "display/FlxAtlasFrames.h"
 #include "display/FlxSprite.h"
 #include "display/FlxText.h"

@@ -3,9 +3,9 @@
 #include <ctime>
 
 #include "assets/Assets.h"
+#include "base/Log.h"
 #include "beat/Conductor.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "display/FlxAtlasFrames.h"
 #include "input/FlxGamepadInputID.h"
 #include "input/FlxKey.h"

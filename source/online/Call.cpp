@@ -1,6 +1,6 @@
 #include "online/Call.h"
 
-#include "core/Log.h"
+#include "base/Log.h"
 #include "online/NGLite.h"
 
 namespace online {

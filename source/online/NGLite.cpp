@@ -1,7 +1,7 @@
 #include "online/NGLite.h"
 
+#include "base/Log.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 
 namespace online {
 

@@ -1,6 +1,6 @@
 #include "online/NGio.h"
 
-#include "core/Log.h"
+#include "base/Log.h"
 #include "shell/ApplicationMain.h"
 #include "tween/FlxTimer.h"
 

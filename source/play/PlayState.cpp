@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "assets/Assets.h"
+#include "base/Log.h"
 #include "characters/BackgroundDancer.h"
 #include "characters/BackgroundGirls.h"
 #include "characters/Boyfriend.h"
 #include "characters/Character.h"
 #include "charts/Replay.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "display/FlxBar.h"
 #include "display/FlxText.h"
 #include "script/ModchartState.h"

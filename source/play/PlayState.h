@@ -30,12 +30,12 @@
 #include <string_view>
 #include <vector>
 
+#include "base/WorkerTask.h"
 #include "beat/MusicBeatState.h"
 #include "characters/WiggleEffect.h"
 #include "charts/Note.h"
 #include "charts/Song.h"
 #include "core/FlxGroup.h"
-#include "core/WorkerTask.h"
 #include "display/FlxSprite.h"
 #include "tween/FlxTimer.h"
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "assets/Assets.h"
+#include "base/Log.h"
 #include "beat/Conductor.h"
 #include "characters/Boyfriend.h"
 #include "characters/Character.h"
@@ -13,7 +14,6 @@
 #include "charts/Replay.h"
 #include "charts/ReplaySettings.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "display/FlxBar.h"
 #include "display/FlxCamera.h"
 #include "display/FlxText.h"

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <exception>
 
+#include "base/Log.h"
 #include "beat/Conductor.h"
 #include "charts/Replay.h"
 #include "charts/ReplaySettings.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "display/FlxCamera.h"
 #include "menus/FreeplayState.h"
 #include "menus/StoryMenuState.h"

@@ -3,12 +3,12 @@
 // vocals' resync and the presence line.
 #include <charconv>
 
+#include "base/Log.h"
 #include "beat/Conductor.h"
 #include "characters/Boyfriend.h"
 #include "characters/Character.h"
 #include "characters/HealthIcon.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "display/FlxCamera.h"
 #include "display/FlxText.h"
 #include "play/PlayState.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Log.h"
 #include "beat/Conductor.h"
 #include "characters/Boyfriend.h"
 #include "charts/Ratings.h"
 #include "charts/Replay.h"
-#include "core/Log.h"
 #include "display/FlxText.h"
 #include "play/PlayState.h"
 #include "script/ModchartState.h"

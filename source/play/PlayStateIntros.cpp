@@ -1,8 +1,8 @@
 // The dialogue boxes of a play and the scenes staged around them: the
 // pixel week's curtain intro (with the transformation on "brambles"), the
 // opening dialogue of other story songs and the closing dialogue.
+#include "base/Log.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "dialogue/DialogueBox.h"
 #include "display/FlxAtlasFrames.h"
 #include "display/FlxCamera.h"

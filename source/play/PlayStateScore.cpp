@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "base/Clock.h"
 #include "beat/Conductor.h"
 #include "characters/Boyfriend.h"
 #include "characters/Character.h"
 #include "charts/ConvertScore.h"
 #include "charts/EtternaFunctions.h"
 #include "charts/Ratings.h"
-#include "core/Clock.h"
 #include "core/FlxG.h"
 #include "play/PlayState.h"
 #include "script/ModchartState.h"

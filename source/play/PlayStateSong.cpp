@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/Log.h"
 #include "beat/Conductor.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "play/PlayState.h"
 #include "play/SongOffsetFile.h"
 #include "shell/HelperFunctions.h"

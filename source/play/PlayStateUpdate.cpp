@@ -4,15 +4,15 @@
 #include <cmath>
 #include <utility>
 
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "beat/Conductor.h"
 #include "characters/Boyfriend.h"
 #include "characters/Character.h"
 #include "characters/HealthIcon.h"
 #include "charts/Ratings.h"
-#include "core/Clock.h"
 #include "core/FlxG.h"
 #include "core/FlxGame.h"
-#include "core/Log.h"
 #include "display/FlxBar.h"
 #include "display/FlxCamera.h"
 #include "display/FlxText.h"

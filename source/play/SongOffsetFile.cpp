@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "assets/Assets.h"
-#include "core/Log.h"
+#include "base/Log.h"
 #include "shell/Paths.h"
 #include "util/FloatText.h"
 

@@ -6,8 +6,8 @@
 #include <mutex>
 #include <thread>
 
+#include "base/Log.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 
 namespace {
 

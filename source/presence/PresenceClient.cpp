@@ -8,7 +8,7 @@
 #include <set>
 #include <utility>
 
-#include "core/Log.h"
+#include "base/Log.h"
 #include "presence/IpcFrame.h"
 #include "presence/IpcSocket.h"
 #include "presence/PresenceMessages.h"

@@ -1,6 +1,6 @@
 #include "script/ModchartState.h"
 
-#include "core/Log.h"
+#include "base/Log.h"
 #include "play/PlayState.h"
 #include "shell/Paths.h"
 

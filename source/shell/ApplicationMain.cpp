@@ -6,7 +6,7 @@
 #include "app/Application.h"
 #include "app/Stage.h"
 #include "assets/Preloader.h"
-#include "core/Log.h"
+#include "base/Log.h"
 #include "display/Font.h"
 
 const std::vector<std::pair<std::string, std::string>> ApplicationMain::metadata = {

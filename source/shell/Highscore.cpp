@@ -1,7 +1,7 @@
 #include "shell/Highscore.h"
 
+#include "base/Log.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "online/NGio.h"
 #include "util/JsonValue.h"
 

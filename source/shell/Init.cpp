@@ -4,11 +4,11 @@
 
 #include "app/Application.h"
 #include "assets/Assets.h"
+#include "base/Log.h"
 #include "charts/Replay.h"
 #include "charts/ReplaySettings.h"
 #include "controls/PlayerSettings.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "display/FlxGraphic.h"
 #include "display/FlxSprite.h"
 #include "display/FlxText.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "display/FlxAtlasFrames.h"
 #include "display/FlxSprite.h"
 #include "play/PlayState.h"

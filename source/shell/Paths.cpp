@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "assets/Assets.h"
+#include "base/Log.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "display/FlxAtlasFrames.h"
 #include "util/StringUtil.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "base/Log.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "display/FlxCamera.h"
 #include "menus/StoryMenuState.h"
 #include "play/PlayState.h"

@@ -5,8 +5,8 @@
 
 #include "app/Application.h"
 #include "app/Stage.h"
+#include "base/Log.h"
 #include "core/FlxG.h"
-#include "core/Log.h"
 #include "sound/SoundSystem.h"
 
 namespace vlc {

@@ -6,7 +6,7 @@
 
 #include "TestPaths.h"
 #include "assets/Assets.h"
-#include "core/MainThread.h"
+#include "base/MainThread.h"
 
 namespace fs = std::filesystem;
 

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "base/Log.h"
 #include "core/FlxG.h"
 #include "core/FlxState.h"
-#include "core/Log.h"
 #include "harness/Harness.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <chrono>
 #include <thread>
 
+#include "base/MainThread.h"
+#include "base/Workers.h"
 #include "core/FlxState.h"
-#include "core/MainThread.h"
-#include "core/Workers.h"
 #include "harness/Harness.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "app/Application.h"
 #include "app/SdlGlWindow.h"
-#include "core/Clock.h"
+#include "base/Clock.h"
 #include "core/FlxGame.h"
 #include "core/FlxState.h"
 

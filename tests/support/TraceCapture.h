@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Log.h"
+#include "base/Log.h"
 
 namespace testing_support {
 

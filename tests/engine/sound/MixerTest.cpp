@@ -3,7 +3,7 @@
 #include <cmath>
 #include <random>
 
-#include "core/Clock.h"
+#include "base/Clock.h"
 #include "sound/DeviceClock.h"
 #include "sound/Mixer.h"
 #include "sound/SoundBuffer.h"

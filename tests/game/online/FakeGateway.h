@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/MainThread.h"
+#include "base/MainThread.h"
 #include "online/CallEncryption.h"
 #include "online/OnlineSettings.h"
 

@@ -1,10 +1,10 @@
-#include "core/Workers.h"
+#include "base/Workers.h"
 
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
-#include "core/MainThread.h"
+#include "base/MainThread.h"
 
 namespace vexa {
 namespace {

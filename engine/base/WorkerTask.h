@@ -14,7 +14,7 @@
 #include <thread>
 #include <utility>
 
-#include "core/Log.h"
+#include "base/Log.h"
 
 namespace vexa {
 

@@ -1,4 +1,4 @@
-#include "core/MainThread.h"
+#include "base/MainThread.h"
 
 namespace vexa {
 namespace {
