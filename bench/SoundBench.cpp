@@ -2,6 +2,7 @@
 // from the ideal sample clock.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -83,56 +84,84 @@ void BM_MixTwoStreamsAndEightEffectsForOneSecond(benchmark::State& state) {
 }
 BENCHMARK(BM_MixTwoStreamsAndEightEffectsForOneSecond)->Unit(benchmark::kMillisecond);
 
-// A three-minute song read once per game frame, with frame times that
-// wander, device callbacks that come early or late by up to 2 ms, and a
-// sound card whose clock runs 30 ppm fast. The ideal is the position of a
-// device that asks for its buffers exactly on time.
-void BM_SongPositionErrorOverThreeMinutes(benchmark::State& state) {
-  double worstMs = 0;
-  for (auto _ : state) {
-    Mixer mixer;
-    const double rate = kSampleRate * (1 + 30e-6);
-    const int n = kBufferFrames;
-    std::mt19937 rng(11);
-    std::uniform_real_distribution<double> callbackJitter(-0.002, 0.002);
-    std::uniform_real_distribution<double> frameTime(0.004, 0.0125);
-    std::uniform_int_distribution<int> hitch(0, 600);
-    std::vector<float> out(static_cast<size_t>(n) * 2);
-    std::int64_t produced = 0;
-    double lastCallback = -1;
-    auto song = mixer.createVoice(std::make_shared<Silence>(200LL * kSampleRate));
-    bool started = false;
-    std::int64_t startFrame = 0;
-    double t = 0;
-    worstMs = 0;
+// A device that takes its frames on its own clock (running `rateError`
+// off the system clock) and whose callbacks are only ever late: mostly by
+// up to 1.5 ms, one in thirty by 2 to 17 ms, as a busy system delivers
+// them. The song position, read once per game frame at `fps` frames a
+// second (with a hitch now and then), is compared with the ideal: the
+// device's own sample clock. The counters give the mean error (its bias),
+// the 99th percentile and the worst error over three minutes.
+struct PositionErrors {
+  double meanMs = 0, p99Ms = 0, worstMs = 0;
+};
+
+PositionErrors songPositionErrors(double rateError, double fps) {
+  Mixer mixer;
+  const double rate = kSampleRate * (1 + rateError);
+  const int n = kBufferFrames;
+  std::mt19937 rng(23);
+  std::uniform_real_distribution<double> usual(0.0, 0.0015);
+  std::uniform_real_distribution<double> late(0.002, 0.017);
+  std::uniform_int_distribution<int> lateOne(0, 29);
+  std::uniform_real_distribution<double> frameJitter(0.9, 1.1);
+  std::uniform_int_distribution<int> hitch(0, 600);
+  std::vector<float> out(static_cast<size_t>(n) * 2);
+  std::int64_t produced = 0;
+  double lastCallback = 0;
+  auto song = mixer.createVoice(std::make_shared<Silence>(200LL * kSampleRate));
+  bool started = false;
+  std::int64_t startFrame = 0;
+  std::vector<double> errors;
+  double sum = 0;
+  for (double t = 0;;) {
+    t += hitch(rng) == 0 ? 0.05 : frameJitter(rng) / fps;
     while (true) {
-      t += hitch(rng) == 0 ? 0.05 : frameTime(rng);
-      // The device asks for buffer k when it has taken the one before.
-      while (true) {
-        double due = static_cast<double>(produced) / rate + callbackJitter(rng);
-        due = std::max(due, lastCallback);
-        if (due > t) break;
-        mixer.render(out.data(), n, due);
-        lastCallback = due;
-        produced += n;
-      }
-      double reference = mixer.devicePosition(t);
-      if (!started && t > 2.0) {
-        mixer.start(song, 0);
-        startFrame = mixer.producedFrames();
-        started = true;
-      }
-      if (!started) continue;
-      double ideal = std::max(0.0, t * rate - static_cast<double>(startFrame));
-      if (ideal > 180.0 * rate) break;
-      double heard = mixer.read(*song, reference).source;
-      if (ideal > 0) worstMs = std::max(worstMs, std::fabs(heard - ideal) / rate * 1000);
+      const double taken = static_cast<double>(produced) / rate;
+      double due = taken + (lateOne(rng) == 0 ? late(rng) : usual(rng));
+      due = std::max(due, lastCallback);
+      if (due > t) break;
+      mixer.render(out.data(), n, due);
+      lastCallback = due;
+      produced += n;
     }
+    const double reference = mixer.devicePosition(t);
+    if (!started && t > 2.0) {
+      mixer.start(song, 0);
+      startFrame = mixer.producedFrames();
+      started = true;
+    }
+    if (!started) continue;
+    const double ideal = t * rate - static_cast<double>(startFrame);
+    if (ideal > 180.0 * rate) break;
+    if (ideal <= 0) continue;
+    const double heard = mixer.read(*song, reference).source;
+    const double errorMs = (heard - ideal) / rate * 1000;
+    errors.push_back(std::fabs(errorMs));
+    sum += errorMs;
   }
-  state.counters["worst_error_ms"] = worstMs;
-  std::printf("worst song position error over 3 minutes: %.3f ms (must stay under 1 ms)\n",
-              worstMs);
+  PositionErrors e;
+  e.meanMs = sum / static_cast<double>(errors.size());
+  std::sort(errors.begin(), errors.end());
+  e.p99Ms = errors[errors.size() * 99 / 100];
+  e.worstMs = errors.back();
+  return e;
 }
-BENCHMARK(BM_SongPositionErrorOverThreeMinutes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_SongPositionLateCallbacks(benchmark::State& state) {
+  const double rateError = static_cast<double>(state.range(0)) * 1e-6;
+  const double fps = static_cast<double>(state.range(1));
+  PositionErrors e;
+  for (auto _ : state) e = songPositionErrors(rateError, fps);
+  state.counters["mean_error_ms"] = e.meanMs;
+  state.counters["p99_error_ms"] = e.p99Ms;
+  state.counters["worst_error_ms"] = e.worstMs;
+}
+BENCHMARK(BM_SongPositionLateCallbacks)
+    ->ArgNames({"ppm", "fps"})
+    ->Args({30, 120})
+    ->Args({10000, 120})
+    ->Args({10000, 30})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

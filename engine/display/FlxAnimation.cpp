@@ -15,6 +15,18 @@ FlxAnimation::FlxAnimation(FlxAnimationController* parent, std::string n, std::v
   setFrameRate(fps);
 }
 
+FlxAnimation::FlxAnimation(const FlxAnimation& other, FlxAnimationController* parent)
+    : FlxAnimation(other) {
+  parent_ = parent;
+}
+
+bool FlxAnimation::sameAs(const FlxAnimation& o) const {
+  return name == o.name && frames == o.frames && looped == o.looped && flipX == o.flipX &&
+         flipY == o.flipY && reversed == o.reversed && finished == o.finished &&
+         paused == o.paused && frameRate_ == o.frameRate_ && delay_ == o.delay_ &&
+         timer_ == o.timer_ && curFrame_ == o.curFrame_;
+}
+
 void FlxAnimation::setFrameRate(double fps) {
   frameRate_ = fps;
   delay_ = fps > 0 ? 1.0 / fps : 0;

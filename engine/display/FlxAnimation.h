@@ -10,6 +10,8 @@ class FlxAnimation {
  public:
   FlxAnimation(FlxAnimationController* parent, std::string name, std::vector<int> frames,
                double frameRate = 30, bool looped = true, bool flipX = false, bool flipY = false);
+  // A copy of `other`, definition and state, played by `parent`.
+  FlxAnimation(const FlxAnimation& other, FlxAnimationController* parent);
 
   std::string name;
   // Indices into the sprite's frames; may be swapped for another list.
@@ -31,6 +33,9 @@ class FlxAnimation {
   int getCurFrame() const { return curFrame_; }
   // Clamped to the frame list; shows that frame while the animation is current.
   void setCurFrame(int frame);
+
+  // Same definition and same playing state (whoever plays them).
+  bool sameAs(const FlxAnimation& other) const;
 
   void play(bool force = false, bool reversed = false, int frame = 0);
   void restart() { play(true, reversed); }

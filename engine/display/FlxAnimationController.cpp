@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <numeric>
+#include <utility>
 
 #include "base/Log.h"
 #include "core/FlxG.h"
@@ -15,8 +15,65 @@ int FlxAnimationController::numFrames() const {
   return frames ? frames->numFrames() : 0;
 }
 
+namespace {
+
+template <typename List>
+auto lowerBound(List& list, const std::string& name) {
+  return std::lower_bound(list.begin(), list.end(), name,
+                          [](const auto& a, const std::string& n) { return a->name < n; });
+}
+
+}  // namespace
+
 void FlxAnimationController::store(std::shared_ptr<FlxAnimation> anim) {
-  animations_[anim->name] = std::move(anim);
+  unshare();
+  auto it = lowerBound(animations_, anim->name);
+  if (it != animations_.end() && (*it)->name == anim->name)
+    *it = std::move(anim);
+  else
+    animations_.insert(it, std::move(anim));
+}
+
+std::shared_ptr<FlxAnimation> FlxAnimationController::find(const std::string& name) const {
+  auto it = lowerBound(animations_, name);
+  if (it != animations_.end() && (*it)->name == name) return *it;
+  if (!shared_) return nullptr;
+  const FlxAnimation* definition = shared_->find(name);
+  if (!definition) return nullptr;
+  auto own = std::make_shared<FlxAnimation>(*definition, const_cast<FlxAnimationController*>(this));
+  return *animations_.insert(it, std::move(own));
+}
+
+void FlxAnimationController::unshare() {
+  if (!shared_) return;
+  const auto set = std::move(shared_);
+  shared_ = nullptr;
+  for (const auto& definition : set->animations) {
+    auto it = lowerBound(animations_, definition->name);
+    if (it == animations_.end() || (*it)->name != definition->name)
+      animations_.insert(it, std::make_shared<FlxAnimation>(*definition, this));
+  }
+}
+
+void FlxAnimationController::addShared(const std::string& key,
+                                       const std::function<void(FlxAnimationController&)>& build) {
+  const auto frames = sprite_.getFrames();
+  if (!frames || !animations_.empty() || shared_) {
+    build(*this);
+    return;
+  }
+  if (auto set = frames->animationSet(key)) {
+    shared_ = std::move(set);
+    return;
+  }
+  build(*this);
+  auto set = std::make_shared<FlxAnimationSet>();
+  set->animations.reserve(animations_.size());
+  for (const auto& anim : animations_)
+    set->animations.push_back(std::make_shared<const FlxAnimation>(*anim, nullptr));
+  shared_ = frames->keepAnimationSet(key, std::move(set));
+  animations_.clear();
+  if (curAnim) curAnim = find(curAnim->name);
 }
 
 void FlxAnimationController::add(const std::string& name, const std::vector<int>& frames,
@@ -60,33 +117,11 @@ std::optional<long long> FlxAnimationController::parseFrameNumber(const std::str
   return negative ? -value : value;
 }
 
-std::vector<int> FlxAnimationController::framesByPrefix(const std::string& prefix) const {
-  std::vector<int> found;
-  auto frames = sprite_.getFrames();
-  if (!frames) return found;
-  for (int i = 0; i < frames->numFrames(); ++i)
-    if (frames->frames[i].name.compare(0, prefix.size(), prefix) == 0 &&
-        frames->frames[i].name.size() >= prefix.size())
-      found.push_back(i);
-  if (found.empty()) return found;
-  // The postfix runs from the first "." at or after the prefix.
-  const std::string& first = frames->frames[found.front()].name;
-  size_t dot = first.find('.', prefix.size());
-  size_t postfixLength = dot == std::string::npos ? 0 : first.size() - dot;
-  auto numberOf = [&](int index) {
-    const std::string& n = frames->frames[index].name;
-    size_t end = n.size() >= postfixLength ? n.size() - postfixLength : 0;
-    std::string middle = end > prefix.size() ? n.substr(prefix.size(), end - prefix.size()) : "";
-    return parseFrameNumber(middle).value_or(0);
-  };
-  std::stable_sort(found.begin(), found.end(),
-                   [&](int a, int b) { return numberOf(a) < numberOf(b); });
-  return found;
-}
-
 void FlxAnimationController::addByPrefix(const std::string& name, const std::string& prefix,
                                          double frameRate, bool looped, bool flipX, bool flipY) {
-  auto frames = framesByPrefix(prefix);
+  const auto& collection = sprite_.getFrames();
+  if (!collection) return;
+  auto frames = collection->framesByPrefix(prefix);
   if (frames.empty()) return;
   store(std::make_shared<FlxAnimation>(this, name, std::move(frames), frameRate, looped, flipX,
                                        flipY));
@@ -152,14 +187,25 @@ void FlxAnimationController::play(const std::string& name, bool force, bool reve
     curAnim = nullptr;
     return;
   }
-  auto it = animations_.find(name);
-  if (it == animations_.end()) {
+  auto anim = find(name);
+  if (!anim) {
     trace("No animation called \"", name, "\"");
     return;
   }
   if (curAnim && curAnim->name != name) curAnim->stop();
-  curAnim = it->second;
+  auto previous = std::exchange(curAnim, std::move(anim));
   curAnim->play(force, reversed, frame);
+  if (previous && previous != curAnim) dropIfAsShared(std::move(previous));
+}
+
+void FlxAnimationController::dropIfAsShared(std::shared_ptr<FlxAnimation> anim) {
+  // Held by nobody but this controller and no different from the shared
+  // definition: a fresh copy made on the next use is the same animation.
+  if (!shared_ || anim.use_count() != 2) return;
+  const FlxAnimation* definition = shared_->find(anim->name);
+  if (!definition || !anim->sameAs(*definition)) return;
+  auto it = lowerBound(animations_, anim->name);
+  if (it != animations_.end() && *it == anim) animations_.erase(it);
 }
 
 void FlxAnimationController::pause() {
@@ -184,25 +230,38 @@ void FlxAnimationController::reverse() {
 }
 
 std::shared_ptr<FlxAnimation> FlxAnimationController::getByName(const std::string& name) const {
-  auto it = animations_.find(name);
-  return it == animations_.end() ? nullptr : it->second;
+  return find(name);
+}
+
+bool FlxAnimationController::exists(const std::string& name) const {
+  auto it = lowerBound(animations_, name);
+  if (it != animations_.end() && (*it)->name == name) return true;
+  return shared_ && shared_->find(name);
 }
 
 void FlxAnimationController::remove(const std::string& name) {
-  auto it = animations_.find(name);
-  if (it == animations_.end()) return;
-  if (curAnim == it->second) curAnim = nullptr;
+  unshare();
+  auto it = lowerBound(animations_, name);
+  if (it == animations_.end() || (*it)->name != name) return;
+  if (curAnim == *it) curAnim = nullptr;
   animations_.erase(it);
 }
 
 std::vector<std::string> FlxAnimationController::getNameList() const {
   std::vector<std::string> names;
-  for (const auto& [n, a] : animations_) names.push_back(n);
+  for (const auto& a : animations_) names.push_back(a->name);
+  const auto own = static_cast<std::ptrdiff_t>(names.size());
+  if (shared_)
+    for (const auto& a : shared_->animations)
+      if (!std::binary_search(names.begin(), names.begin() + own, a->name))
+        names.push_back(a->name);
+  std::sort(names.begin(), names.end());
   return names;
 }
 
 void FlxAnimationController::destroyAnimations() {
   animations_.clear();
+  shared_ = nullptr;
   curAnim = nullptr;
 }
 

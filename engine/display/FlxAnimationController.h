@@ -3,13 +3,13 @@
 // prefixes or from prefix + number + postfix names, played by name. An
 // unknown name changes nothing.
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "display/FlxAnimation.h"
+#include "display/FlxAnimationSet.h"
 
 class FlxSprite;
 
@@ -48,6 +48,13 @@ class FlxAnimationController {
                   double frameRate = 30, bool looped = true, bool flipX = false,
                   bool flipY = false);
 
+  // Adds the animations `build` adds to this (empty) controller, building
+  // them once per frame collection and `key`: every later sprite on the
+  // same frames asking for the same key shares that set and copies only the
+  // animation it plays. `build` only adds animations; with animations
+  // already present it simply runs.
+  void addShared(const std::string& key, const std::function<void(FlxAnimationController&)>& build);
+
   // An empty name stops and clears the current animation; an unknown one
   // logs and changes nothing.
   void play(const std::string& name, bool force = false, bool reversed = false, int frame = 0);
@@ -59,7 +66,7 @@ class FlxAnimationController {
   void reverse();
 
   std::shared_ptr<FlxAnimation> getByName(const std::string& name) const;
-  bool exists(const std::string& name) const { return getByName(name) != nullptr; }
+  bool exists(const std::string& name) const;
   void remove(const std::string& name);
   std::vector<std::string> getNameList() const;
   // Drops every animation (the frames were replaced).
@@ -90,11 +97,22 @@ class FlxAnimationController {
   static std::optional<long long> parseFrameNumber(const std::string& text);
 
  private:
-  std::vector<int> framesByPrefix(const std::string& prefix) const;
   int findByIndex(const std::string& prefix, int index, const std::string& postfix) const;
   void store(std::shared_ptr<FlxAnimation> anim);
+  // This sprite's own animation of that name, copied from the shared set on
+  // first use; null when there is none.
+  std::shared_ptr<FlxAnimation> find(const std::string& name) const;
+  // Forgets the sprite's copy of a shared animation it no longer plays when
+  // the copy is as the shared one is.
+  void dropIfAsShared(std::shared_ptr<FlxAnimation> anim);
+  // Copies every shared animation into the sprite's own, before a change.
+  void unshare();
 
   FlxSprite& sprite_;
-  std::map<std::string, std::shared_ptr<FlxAnimation>> animations_;
+  // The sprite's own animations, in name order; they hide shared ones of
+  // the same name.
+  // (Copying a shared one in changes nothing the caller can see.)
+  mutable std::vector<std::shared_ptr<FlxAnimation>> animations_;
+  FlxAnimationSetPtr shared_;
   int frameIndex_ = -1;
 };

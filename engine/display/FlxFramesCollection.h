@@ -2,10 +2,12 @@
 // An ordered set of frames cut from one image; sprites show one of them at a
 // time. Made by the atlas parsers, by grid cutting and for whole images.
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "display/FlxAnimationSet.h"
 #include "display/FlxFrame.h"
 #include "display/FlxGraphic.h"
 
@@ -29,6 +31,16 @@ class FlxFramesCollection {
                                 FlxFrameAngle angle = FlxFrameAngle::ANGLE_0, bool flipX = false,
                                 bool flipY = false);
 
+  // The frames whose names start with `prefix`, ordered by the number after
+  // it (stable: frames without a number keep their order). Worked out once
+  // per prefix.
+  std::vector<int> framesByPrefix(const std::string& prefix) const;
+
+  // Animation sets that the sprites showing these frames share, by key.
+  FlxAnimationSetPtr animationSet(const std::string& key) const;
+  // Keeps `set` under `key` unless one is kept already; returns the kept one.
+  FlxAnimationSetPtr keepAnimationSet(const std::string& key, FlxAnimationSetPtr set);
+
   // The graphic while it is alive (it owns the cached collections).
   FlxGraphicPtr parent() const { return parent_.lock(); }
   const vexa::render::TexturePtr& texture() const { return texture_; }
@@ -41,6 +53,10 @@ class FlxFramesCollection {
   int imageWidth_ = 0;
   int imageHeight_ = 0;
   std::unordered_map<std::string, int> byName_;
+  // Sprites may be built on workers while the main thread builds others.
+  mutable std::mutex cacheMutex_;
+  mutable std::unordered_map<std::string, std::vector<int>> byPrefix_;
+  std::unordered_map<std::string, FlxAnimationSetPtr> animationSets_;
 };
 
 using FlxFramesCollectionPtr = std::shared_ptr<FlxFramesCollection>;

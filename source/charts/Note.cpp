@@ -88,10 +88,14 @@ Note::Note(double strumTime, int noteData, std::shared_ptr<Note> prevNote, bool 
 
 void Note::loadPixelGraphics(bool sustainNote) {
   loadGraphic(Paths::image("retro/pixelUI/arrows-pixels", "week6"), true, 17, 17);
-  for (const auto& a : kPixelArrowAnimations) animation.add(a.name, {a.frame});
+  animation.addShared("note arrows", [](FlxAnimationController& c) {
+    for (const auto& a : kPixelArrowAnimations) c.add(a.name, {a.frame});
+  });
   if (sustainNote) {
     loadGraphic(Paths::image("retro/pixelUI/arrowEnds", "week6"), true, 7, 6);
-    for (const auto& a : kPixelEndAnimations) animation.add(a.name, {a.frame});
+    animation.addShared("note ends", [](FlxAnimationController& c) {
+      for (const auto& a : kPixelEndAnimations) c.add(a.name, {a.frame});
+    });
   }
   setGraphicSize(static_cast<int>(frameWidth * PlayState::daPixelZoom));
   updateHitbox();
@@ -99,7 +103,11 @@ void Note::loadPixelGraphics(bool sustainNote) {
 
 void Note::loadNormalGraphics() {
   setFrames(Paths::getSparrowAtlas("NOTE_assets"));
-  for (const auto& a : kNormalAnimations) animation.addByPrefix(a.name, a.prefix);
+  // Every note adds the same twelve animations over the same atlas: they
+  // are built once and shared.
+  animation.addShared("note", [](FlxAnimationController& c) {
+    for (const auto& a : kNormalAnimations) c.addByPrefix(a.name, a.prefix);
+  });
   setGraphicSize(static_cast<int>(frameWidth * 0.7));
   updateHitbox();
   antialiasing = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -188,26 +189,78 @@ TEST(Mixer, LoudSumsBendInsteadOfClipping) {
   EXPECT_FLOAT_EQ(frameOf(quiet.left(20000)), 20000);
 }
 
-TEST(DeviceClock, SmoothsJitteredReportsWithinAMillisecond) {
-  const double rate = 44100;
-  DeviceClock clock(rate, 512);
-  std::mt19937 rng(7);
-  std::uniform_real_distribution<double> jitter(-0.002, 0.002);
-  std::uniform_real_distribution<double> frame(0.004, 0.013);
-  std::int64_t produced = 0;
-  double nextCallback = 0;
-  double last = 0, worstMs = 0;
-  for (double t = 0; t < 30; t += frame(rng)) {
-    while (nextCallback <= t) {
-      clock.observe(produced, nextCallback, produced + 512);
-      produced += 512;
-      // The device asks again when it has taken the buffer, give or take.
-      nextCallback = static_cast<double>(produced) / rate + jitter(rng);
+// Callbacks only ever come late (the device took its frames before it
+// asked for more). The clock follows the device's own sample clock, also
+// when that runs off the system clock, and late callbacks neither bias nor
+// pull it.
+TEST(DeviceClock, FollowsTheDeviceThroughLateCallbacks) {
+  struct Case {
+    const char* what;
+    double rateError;
+    double lateShare;  // of callbacks late by 2 to 17 ms
+  };
+  const Case cases[] = {
+      {"steady device, small delays", 0, 0},
+      {"card 1 % fast, some very late callbacks", 0.01, 1.0 / 30},
+      {"card 1 % slow, some very late callbacks", -0.01, 1.0 / 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const double rate = 44100 * (1 + c.rateError);
+    DeviceClock clock(44100, 512);
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> usual(0.0, 0.002);
+    std::uniform_real_distribution<double> late(0.002, 0.017);
+    std::uniform_real_distribution<double> pick(0, 1);
+    std::uniform_real_distribution<double> frame(0.004, 0.013);
+    std::int64_t produced = 0;
+    double lastCallback = 0, last = 0, sum = 0;
+    std::vector<double> errorsMs;
+    for (double t = 0; t < 30; t += frame(rng)) {
+      while (true) {
+        const double taken = static_cast<double>(produced) / rate;
+        const double due =
+            std::max(lastCallback, taken + (pick(rng) < c.lateShare ? late(rng) : usual(rng)));
+        if (due > t) break;
+        clock.observe(produced, due, produced + 512);
+        lastCallback = due;
+        produced += 512;
+      }
+      const double p = clock.position(t);
+      ASSERT_GE(p, last);
+      last = p;
+      if (t > 2) {
+        const double error = (p - t * rate) / rate * 1000;
+        errorsMs.push_back(std::fabs(error));
+        sum += error;
+      }
     }
-    double p = clock.position(t);
-    ASSERT_GE(p, last);
-    last = p;
-    if (t > 1) worstMs = std::max(worstMs, std::fabs(p - t * rate) / rate * 1000);
+    std::sort(errorsMs.begin(), errorsMs.end());
+    EXPECT_LT(std::fabs(sum / static_cast<double>(errorsMs.size())), 0.2) << "mean error, ms";
+    EXPECT_LT(errorsMs[errorsMs.size() * 99 / 100], 1.0) << "99th percentile, ms";
+    EXPECT_NEAR(clock.rate(), rate, 44100 * 1e-4);
   }
-  EXPECT_LT(worstMs, 1.0);
+}
+
+// A device that stops taking frames (or skips ahead) starts the line anew
+// at its next report; the position meanwhile holds, never going back.
+TEST(DeviceClock, StartsAnewAfterAStall) {
+  DeviceClock clock(44100, 512);
+  std::int64_t produced = 0;
+  double t = 0;
+  auto callback = [&] {
+    clock.observe(produced, t, produced + 512);
+    produced += 512;
+    t += 512.0 / 44100;
+  };
+  for (int i = 0; i < 200; ++i) callback();
+  const double before = clock.position(t);
+  t += 0.5;  // the device stood still for half a second
+  EXPECT_LE(clock.position(t), static_cast<double>(produced) + 512);
+  const double held = clock.position(t);
+  EXPECT_GE(held, before);
+  callback();
+  EXPECT_GE(clock.position(t), held);
+  for (int i = 0; i < 100; ++i) callback();
+  EXPECT_NEAR(clock.position(t), static_cast<double>(produced), 1.0);
 }
