@@ -1,6 +1,7 @@
 #pragma once
 // A window with no platform behind it: it keeps a size and installs the
-// recording renderer, which keeps each frame's draw list for tests.
+// recording renderer, which keeps each frame's draw list for tests. Its
+// display's refresh rate is unknown (0) unless a test sets one.
 #include "app/WindowBackend.h"
 #include "render/RecordingRenderer.h"
 
@@ -31,6 +32,8 @@ class HeadlessWindow final : public WindowBackend {
   void setTitle(const std::string& t) override { title_ = t; }
   bool fullscreen() const override { return fullscreen_; }
   void setFullscreen(bool f) override { fullscreen_ = f; }
+  int refreshRate() const override { return refreshRate_; }
+  void setRefreshRate(int hz) { refreshRate_ = hz; }
   void alert(const std::string&, const std::string&) override {}
 
   vexa::render::RecordingRenderer& renderer() { return renderer_; }
@@ -40,5 +43,6 @@ class HeadlessWindow final : public WindowBackend {
   int height_;
   std::string title_;
   bool fullscreen_;
+  int refreshRate_ = 0;
   vexa::render::RecordingRenderer renderer_;
 };

@@ -44,7 +44,8 @@ void Conductor::recalculateTimings() {
   const auto& saved = vexa::json::member(FlxG::save.data, "frames");
   int frames = saved.is_number() ? vexa::json::toInt(saved) : 0;
   // No window at all would judge every hit a miss.
-  if (frames < 1) frames = kDefaultSafeFrames;
+  if (frames < MIN_SAFE_FRAMES) frames = kDefaultSafeFrames;
+  if (frames > MAX_SAFE_FRAMES) frames = MAX_SAFE_FRAMES;
   safeFrames = frames;
   safeZoneOffset = std::floor((safeFrames / 60.0) * 1000);
   timeScale = safeZoneOffset / 166;

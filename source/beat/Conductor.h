@@ -24,6 +24,9 @@ class Conductor {
 
   // The hit window, in frames of a 60 Hz clock and in milliseconds.
   static int safeFrames;
+  // The hit windows the options offer, in frames.
+  static constexpr int MIN_SAFE_FRAMES = 1;
+  static constexpr int MAX_SAFE_FRAMES = 20;
   static double safeZoneOffset;
   // safeZoneOffset / 166: the factor of the judgement windows.
   static double timeScale;
@@ -33,7 +36,8 @@ class Conductor {
   // Sets the tempo and the beat and step lengths; a tempo that is not a
   // positive finite number is ignored.
   static void changeBPM(double newBpm);
-  // The hit window from the save key "frames".
+  // The hit window from the save key "frames"; a saved window above the
+  // widest one offered is taken as that one.
   static void recalculateTimings();
   // Replaces the tempo map with the tempo changes of a chart.
   static void mapBPMChanges(const Song& song);

@@ -91,6 +91,9 @@ TEST_F(ConductorTest, HitWindowFollowsSavedFrames) {
       {20, 20, 333, 333.0 / 166},
       {1, 1, 16, 16.0 / 166},
       {5.9, 5, 83, 0.5},  // fractional frames are truncated
+      // A window wider than any the options offer is taken as the widest.
+      {21, 20, 333, 333.0 / 166},
+      {25, 20, 333, 333.0 / 166},
       // No usable value gives the default window, not a zero one.
       {nullptr, 10, 166, 1.0},
       {0, 10, 166, 1.0},

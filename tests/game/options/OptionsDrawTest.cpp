@@ -1,0 +1,75 @@
+// The options screen drawn from the built asset tree through the real GL
+// renderer: the category list and each category's entries, written as PNG
+// files under <build>/screenshots/ for a person to look at.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../menus/MenuDrawSupport.h"
+#include "app/Stage.h"
+#include "beat/Conductor.h"
+#include "core/FlxG.h"
+#include "input/FlxKey.h"
+#include "options/OptionsMenu.h"
+#include "shell/Main.h"
+#include "shell/TarnEngineData.h"
+
+namespace {
+
+using menu_draw::litShare;
+using menu_draw::Pixels;
+using testing_support::GLScene;
+
+void tap(GLScene& scene, int key) {
+  KeyEvent e;
+  e.keyCode = key;
+  int w = 0, h = 0;
+  scene.app->stage().dispatchKeyDown(e);
+  scene.frame(w, h);
+  scene.app->stage().dispatchKeyUp(e);
+  scene.frame(w, h);
+}
+
+// Lets the list settle, then takes the frame.
+Pixels settled(GLScene& scene, int& w, int& h) {
+  menu_draw::run(
+      scene, [] { return false; }, 40);
+  return scene.frame(w, h);
+}
+
+TEST(OptionsDraw, TheCategoriesAndTheirEntries) {
+  menu_draw::OnBuiltAssets assets;
+  TarnEngineData::initSave();
+  GLScene scene(1280, 720, [](FlxState&) { FlxG::switchState(std::make_shared<OptionsMenu>()); });
+  int w = 0, h = 0;
+  // Past the list's delay and the bottom line's spring.
+  menu_draw::run(
+      scene, [] { return false; }, 150);
+  Pixels categories = scene.frame(w, h);
+  menu_draw::save(categories, w, h, "options-categories.png");
+  // The selected line sits in the middle of the left half; the bottom line
+  // lies on its dark band.
+  EXPECT_GT(litShare(categories, w, 90, 330, 640, 420), 0.05);
+  EXPECT_GT(litShare(categories, w, 5, 704, 600, 718), 0.05);
+
+  const char* names[] = {"gameplay", "appearance", "misc"};
+  // Far enough down that a line shows above the selection; in the gameplay
+  // entries, onto the hit window, whose value takes the bottom line.
+  const int entry[] = {3, 1, 1};
+  for (int category = 0; category < 3; ++category) {
+    SCOPED_TRACE(names[category]);
+    for (int i = 0; i < category; ++i) tap(scene, FlxKey::DOWN);
+    tap(scene, FlxKey::ENTER);
+    for (int i = 0; i < entry[category]; ++i) tap(scene, FlxKey::DOWN);
+    Pixels entries = settled(scene, w, h);
+    menu_draw::save(entries, w, h, std::string("options-") + names[category] + ".png");
+    EXPECT_GT(litShare(entries, w, 90, 330, 900, 420), 0.05);
+    tap(scene, FlxKey::ESCAPE);
+  }
+  OptionsMenu::resetStatics();
+  Main::watermarks = false;
+  FlxG::save.data = nlohmann::ordered_json::object();
+  Conductor::recalculateTimings();
+}
+
+}  // namespace
