@@ -376,8 +376,27 @@ void GLRenderer::beginFrame(int windowWidth, int windowHeight) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+namespace {
+
+// A camera whose picture would be laid on the window upright, opaque and
+// untinted, and whose quads all blend normally, looks the same drawn straight
+// into the window (zoom and shake are only a different matrix), clipped to
+// where its picture would lie.
+bool drawsStraight(const CameraFrame& cam, const DrawBatch& batch) {
+  if (cam.angle != 0 || cam.alpha < 1 || cam.color != 0xFFFFFF) return false;
+  for (const auto& run : batch.runs())
+    if (run.blend != BlendMode::NORMAL) return false;
+  return true;
+}
+
+}  // namespace
+
 void GLRenderer::drawCamera(const CameraFrame& cam, const DrawBatch& batch) {
   int tw = cam.targetWidth(), th = cam.targetHeight();
+  if (drawsStraight(cam, batch)) {
+    drawStraight(cam, batch, tw, th);
+    return;
+  }
   auto& target = targets_[cam.key];
   if (!target) target = std::make_unique<Target>();
   if (!target->texture || target->texture->width() != tw || target->texture->height() != th) {
@@ -442,6 +461,30 @@ void GLRenderer::drawCamera(const CameraFrame& cam, const DrawBatch& batch) {
   frameStats_.drawCalls = calls;
   frameStats_.quads = quads;
   ++frameStats_.cameraPasses;
+}
+
+void GLRenderer::drawStraight(const CameraFrame& cam, const DrawBatch& batch, int tw, int th) {
+  // A picture kept for the camera stays for when it needs one again.
+  if (auto it = targets_.find(cam.key); it != targets_.end()) it->second->used = true;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, windowWidth_, windowHeight_);
+  const double left = cam.scaleX * (cam.x + cam.shakeX) + cam.offsetX;
+  const double top = cam.scaleY * (cam.y + cam.shakeY) + cam.offsetY;
+  // GL counts rows from the bottom.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(static_cast<GLint>(std::lround(left)),
+            static_cast<GLint>(std::lround(windowHeight_ - top - th)), tw, th);
+  // Camera space to the window: zoom about the centre, scaled, placed.
+  const double sx = cam.scaleX * cam.zoom, sy = cam.scaleY * cam.zoom;
+  const double ox = left - cam.scaleX * 0.5 * cam.width * (cam.zoom - cam.initialZoom);
+  const double oy = top - cam.scaleY * 0.5 * cam.height * (cam.zoom - cam.initialZoom);
+  float m[16];
+  makeMatrix(m, 2 * sx / windowWidth_, 2 * ox / windowWidth_ - 1, -2 * sy / windowHeight_,
+             1 - 2 * oy / windowHeight_);
+  drawRuns(batch, m, 0, false);
+  glDisable(GL_SCISSOR_TEST);
+  ++frameStats_.cameraPasses;
+  ++frameStats_.straightCameras;
 }
 
 void GLRenderer::drawOverlay(const DrawBatch& batch) {

@@ -50,6 +50,8 @@ class GLRenderer final : public Renderer {
   Program* programFor(const std::shared_ptr<FlxGraphicsShader>& shader);
   void bindTexture(Texture& texture);
   void drawRuns(const DrawBatch& batch, const float* matrix, double texelWidth, bool flipV);
+  // Draws a camera's quads into the window, clipped to the camera's place.
+  void drawStraight(const CameraFrame& cam, const DrawBatch& batch, int tw, int th);
   void uploadVertices(const DrawBatch& batch);
   void ensureIndices(size_t quads);
 

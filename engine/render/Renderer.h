@@ -51,7 +51,8 @@ struct CameraFrame {
 struct RenderStats {
   int drawCalls = 0;  // sprite runs drawn
   int quads = 0;
-  int cameraPasses = 0;  // camera pictures laid on the window
+  int cameraPasses = 0;     // cameras drawn, either way
+  int straightCameras = 0;  // of those, drawn straight into the window
   int textureUploads = 0;
 };
 

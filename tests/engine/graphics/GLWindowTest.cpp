@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "GLScene.h"
 #include "GraphicsTestSupport.h"
@@ -168,6 +169,45 @@ TEST(GLWindow, BlendModesAndCameraAlpha) {
   EXPECT_EQ(rgb(px, w, 80 + 11, 11), 0xFFFF00u);
   EXPECT_EQ(rgb(px, w, 80 + 3, 3), 0x000000u);
   EXPECT_EQ(rgb(px, w, 80 + 12, 12), 0x000000u);
+}
+
+}  // namespace
+
+namespace {
+
+// Plain cameras draw straight into the window, clipped to their place; a
+// turned or half-transparent one goes through its own picture.
+TEST(GLWindow, PlainCamerasDrawStraightAndStayInTheirPlace) {
+  GLScene scene(96, 48, [&](FlxState& s) {
+    FlxG::camera->bgColor = 0xFF808080;
+    auto plain = std::make_shared<FlxCamera>(16, 8, 16, 16);
+    plain->bgColor = 0xFF000000;
+    FlxG::cameras.add(plain, false);
+    // Far larger than the camera: only its part inside the camera shows.
+    auto big = std::make_shared<FlxSprite>(-20, -20);
+    big->makeGraphic(60, 60, 0xFFFF0000);
+    big->setCameras({plain});
+    s.add(big);
+    auto turned = std::make_shared<FlxCamera>(48, 8, 16, 16);
+    turned->bgColor = 0xFF0000FF;
+    turned->angle = 90;
+    FlxG::cameras.add(turned, false);
+    auto faded = std::make_shared<FlxCamera>(72, 8, 16, 16);
+    faded->bgColor = 0xFFFFFFFF;
+    faded->alpha = 0.5;
+    FlxG::cameras.add(faded, false);
+  });
+  int w = 0, h = 0;
+  auto px = scene.frame(w, h);
+  EXPECT_EQ(rgb(px, w, 16, 8), 0xFF0000u);
+  EXPECT_EQ(rgb(px, w, 31, 23), 0xFF0000u);
+  for (auto [x, y] : {std::pair{15, 8}, {32, 8}, {16, 7}, {16, 24}, {40, 30}})
+    EXPECT_EQ(rgb(px, w, x, y), 0x808080u) << x << "," << y;
+  EXPECT_EQ(rgb(px, w, 56, 16), 0x0000FFu);
+  EXPECT_NEAR(static_cast<int>(rgb(px, w, 80, 16) & 0xFF), 0xC0, 2);
+  const auto& stats = scene.window->renderer().stats();
+  EXPECT_EQ(stats.cameraPasses, 4);
+  EXPECT_EQ(stats.straightCameras, 2);
 }
 
 }  // namespace
