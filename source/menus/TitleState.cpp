@@ -33,6 +33,12 @@ constexpr double kLeaveTime = 1.0;
 constexpr double kFirstRowY = 200;
 constexpr double kRowHeight = 60;
 
+// The city scene, back to front.
+constexpr const char* kSceneLayers[] = {"menuAssets/SkyBG",   "menuAssets/buildings",
+                                        "menuAssets/lights0", "menuAssets/lights1",
+                                        "menuAssets/Walls",   "VEXAlogo"};
+constexpr const char* kAtlases[] = {"titleEnter", "alphabet"};
+
 std::vector<std::string> split(const std::string& text, const std::string& separator) {
   std::vector<std::string> parts;
   size_t start = 0;
@@ -51,6 +57,19 @@ int localWeekday() {
 }
 
 }  // namespace
+
+std::vector<FlxGraphicPtr> TitleState::preloadArt() {
+  // What is missing is left to the screen itself to report.
+  auto there = [](const char* key) { return Assets::exists(Paths::image(key), AssetType::IMAGE); };
+  std::vector<FlxGraphicPtr> kept;
+  for (const char* key : kSceneLayers)
+    if (there(key))
+      if (auto graphic = FlxG::bitmap.add(Paths::image(key))) kept.push_back(graphic);
+  for (const char* key : kAtlases)
+    if (there(key))
+      if (auto atlas = Paths::getSparrowAtlas(key)) kept.push_back(atlas->parent());
+  return kept;
+}
 
 void TitleState::create() {
   auto pairs = getIntroTextShit();

@@ -121,6 +121,14 @@ void Init::cache() {
         FlxG::sound.cache(path);
     });
   }
+  guarded("load the title's art", [] {
+    // Made here, perhaps before the settings step turned persistence on, the
+    // graphics take the flag every graphic has by the time the title comes.
+    FlxG::runOnMain([art = TitleState::preloadArt()] {
+      for (const auto& graphic : art)
+        graphic->persist = graphic->persist || FlxGraphic::defaultPersist;
+    });
+  });
   setStatus(statusTexts[3]);
   trace("Finished caching...");
   end();

@@ -2,7 +2,8 @@
 // The first screen: a still image and a status line while one worker does
 // the start-up work (replay folder, save slot and its defaults, chat
 // presence, player 1's controls, high scores, engine switches, the
-// free-play list, three cached sounds) and then asks for the title screen.
+// free-play list, three cached sounds, the title's art) and then asks for
+// the title screen.
 //
 // Only the main thread touches game objects: the worker posts the settings
 // step, each status text and the final switch to it, in that order, and

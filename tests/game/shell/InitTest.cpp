@@ -204,6 +204,26 @@ TEST_F(InitTest, BrokenChartsAndAMissingSoundAreSkipped) {
   EXPECT_EQ(shown.size(), 3u);
 }
 
+TEST_F(InitTest, TheTitlesArtIsReadBeforeTheTitleScreenAndOutlivesTheSwitch) {
+  tree.png("assets/images/VEXAlogo.png", 8, 8, 0xFF00FF00);
+  tree.png("assets/images/titleEnter.png", 8, 8, 0xFFFFFFFF);
+  tree.file("assets/images/titleEnter.xml",
+            R"(<TextureAtlas><SubTexture name="Press Enter to Begin0000" x="0" y="0" )"
+            R"(width="8" height="8"/></TextureAtlas>)");
+  Harness& h = runToTitle();
+  // Before the title's intro has asked for anything.
+  ASSERT_TRUE(h.is<TitleState>());
+  EXPECT_FALSE(h.current<TitleState>().logoBl);
+  const auto logo = FlxG::bitmap.get(Paths::image("VEXAlogo"));
+  ASSERT_TRUE(logo);
+  EXPECT_TRUE(logo->persist);
+  const auto prompt = FlxG::bitmap.get(Paths::image("titleEnter"));
+  ASSERT_TRUE(prompt);
+  EXPECT_TRUE(prompt->atlasFrames);
+  // A picture that is not there is left for the title to report.
+  EXPECT_FALSE(FlxG::bitmap.get(Paths::image("menuAssets/Walls")));
+}
+
 TEST_F(InitTest, APartlyFilledSlotKeepsItsValues) {
   const Json saved = Json::parse(R"({"fpsCap": 290, "offset": 12.5, "downscroll": true,
                                      "watermark": false, "songScores": {"Fresh": 4200}})");
