@@ -72,4 +72,25 @@ TEST(OptionsDraw, TheCategoriesAndTheirEntries) {
   Conductor::recalculateTimings();
 }
 
+TEST(OptionsDraw, TheKeyBindingOverlay) {
+  menu_draw::OnBuiltAssets assets;
+  TarnEngineData::initSave();
+  GLScene scene(1280, 720, [](FlxState&) { FlxG::switchState(std::make_shared<OptionsMenu>()); });
+  int w = 0, h = 0;
+  menu_draw::run(
+      scene, [] { return false; }, 150);
+  tap(scene, FlxKey::ENTER);
+  tap(scene, FlxKey::ENTER);
+  tap(scene, FlxKey::DOWN);
+  Pixels overlay = settled(scene, w, h);
+  menu_draw::save(overlay, w, h, "options-keybinds.png");
+  // The four lanes in the middle, the help line below them.
+  EXPECT_GT(litShare(overlay, w, 340, 280, 940, 440), 0.03);
+  EXPECT_GT(litShare(overlay, w, 340, 580, 940, 610), 0.03);
+  OptionsMenu::resetStatics();
+  Main::watermarks = false;
+  FlxG::save.data = nlohmann::ordered_json::object();
+  Conductor::recalculateTimings();
+}
+
 }  // namespace

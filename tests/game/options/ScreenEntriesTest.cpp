@@ -44,9 +44,9 @@ TEST_F(ScreenEntriesTest, KeyBindingsOpenAnOverlayThatHoldsTheInput) {
   EXPECT_EQ(menu().curSelected, 0);
   EXPECT_FALSE(std::filesystem::exists(FlxG::save.filePath()));
 
-  // One BACK closes the overlay and nothing else.
+  // One ESCAPE closes the overlay (after its fade) and nothing else.
   h->tap(FlxKey::ESCAPE);
-  h->step(2);
+  h->stepSeconds(1.2);
   EXPECT_EQ(menu().subState, nullptr);
   EXPECT_TRUE(menu().acceptInput);
   EXPECT_TRUE(menu().isCat);
