@@ -20,7 +20,8 @@
 //   PlayStateExits.cpp     the pause, game-over and editor openings (exits layer)
 //   PlayStateStage.cpp     stage animation and the song's moments on the mall
 //   PlayStateIntros.cpp    the dialogue boxes, intros and cutscenes
-// and StageBuilder builds the scenery from the tables of StageTables.cpp.
+// and StageBuilder builds the scenery from the tables of StageTables.cpp;
+// SongClock (beat/) keeps the song's time.
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -32,6 +33,7 @@
 
 #include "base/WorkerTask.h"
 #include "beat/MusicBeatState.h"
+#include "beat/SongClock.h"
 #include "characters/WiggleEffect.h"
 #include "charts/Note.h"
 #include "charts/Song.h"
@@ -125,8 +127,9 @@ class PlayState : public MusicBeatState {
   std::shared_ptr<FlxSprite> strumLine;
   double songLength = 0;
   double songPositionBar = 0;
-  double songTime = 0;
-  int previousFrameTime = 0;
+  // Conductor::songPosition's count-in, frame advance and resync to the
+  // music; it keeps the smoothed songTime and previousFrameTime.
+  SongClock songClock;
   FlxTimerPtr startTimer;
   int gfSpeed = 1;
 

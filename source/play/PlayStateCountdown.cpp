@@ -53,7 +53,7 @@ void PlayState::startCountdown() {
   }
 
   startedCountdown = true;
-  Conductor::songPosition = -Conductor::crochet * 5;
+  songClock.startCountIn();
   countdownTicks_ = 0;
 
   std::weak_ptr<PlayState> self = weakSelf();
@@ -104,7 +104,7 @@ void PlayState::startSong() {
   if (curStage == "limo" && skyBG) skyBG->velocity.x = 5;
   startingSong = false;
   songStarted = true;
-  previousFrameTime = FlxG::game ? FlxG::game->ticks() : 0;
+  songClock.startSong(FlxG::game ? FlxG::game->ticks() : 0);
 
   if (!paused) FlxG::sound.playMusic(Paths::inst(SONG.song()), 1, false);
   std::weak_ptr<PlayState> self = weakSelf();
@@ -128,11 +128,7 @@ void PlayState::rebuildSongPosition() {
 }
 
 void PlayState::resyncVocals() {
-  vocals->pause();
-  FlxG::sound.music->play();
-  Conductor::songPosition = FlxG::sound.music->getTime();
-  vocals->setTime(Conductor::songPosition);
-  vocals->play();
+  songClock.resync(*FlxG::sound.music, *vocals);
   sendPlayPresence();
 }
 

@@ -135,7 +135,7 @@ void PlayState::create() {
     ReplaySettings::restore();  // a playback that was cut short
   buildDialogueBoxes();
 
-  Conductor::songPosition = -5000;
+  songClock.hold();
   buildStrumLine();
 
   trace(SONG.song().empty() ? "song is null???" : "song looks gucci");

@@ -25,7 +25,6 @@ constexpr double kGameBump = 0.015;
 constexpr double kHudBump = 0.03;
 constexpr double kMonsterDrain = 0.0175;
 constexpr int kIconBounce = 30;
-constexpr double kResyncTolerance = 20;
 
 void bump(FlxCamera& game, FlxCamera& hud) {
   game.setZoom(game.getZoom() + kGameBump);
@@ -93,12 +92,7 @@ void PlayState::beatHit() {
 void PlayState::stepHit() {
   MusicBeatState::stepHit();
 
-  if (const auto& music = FlxG::sound.music) {
-    const double time = music->getTime();
-    if (time > Conductor::songPosition + kResyncTolerance ||
-        time < Conductor::songPosition - kResyncTolerance)
-      resyncVocals();
-  }
+  if (FlxG::sound.music && songClock.drifted(*FlxG::sound.music)) resyncVocals();
 
   if (executeModchart && luaModchart) {
     luaModchart->setVar("curStep", curStep);

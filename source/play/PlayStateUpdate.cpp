@@ -178,24 +178,12 @@ void PlayState::updateHealthIcons() {
 }
 
 void PlayState::advanceSongClock(double elapsed) {
-  const double frameMs = elapsed * 1000;
   if (startingSong) {
-    if (startedCountdown) {
-      Conductor::songPosition += frameMs;
-      if (Conductor::songPosition >= 0) startSong();
-    }
+    if (startedCountdown && songClock.countIn(elapsed)) startSong();
     return;
   }
-  Conductor::songPosition += frameMs;
+  songClock.run(elapsed, paused, FlxG::game ? FlxG::game->ticks() : 0);
   songPositionBar = Conductor::songPosition;
-  if (paused) return;
-  const int ticks = FlxG::game ? FlxG::game->ticks() : 0;
-  songTime += ticks - previousFrameTime;
-  previousFrameTime = ticks;
-  if (Conductor::lastSongPos != Conductor::songPosition) {
-    songTime = (songTime + Conductor::songPosition) / 2;
-    Conductor::lastSongPos = Conductor::songPosition;
-  }
 }
 
 void PlayState::followSection(const Section& section) {
@@ -263,10 +251,7 @@ void PlayState::spawnNotes() {
 
 void PlayState::openSubState(std::shared_ptr<FlxSubState> sub) {
   if (paused) {
-    if (FlxG::sound.music) {
-      FlxG::sound.music->pause();
-      vocals->pause();
-    }
+    songClock.pause(FlxG::sound.music.get(), *vocals);
     DiscordClient::changePresence(presenceDetails("PAUSED on"), presenceState(false), iconRPC);
     if (startTimer && !startTimer->finished) startTimer->active = false;
   }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cstdlib>
 #include <random>
 
 #include "SoundTestKit.h"
@@ -8,12 +8,13 @@
 #include "core/FlxG.h"
 #include "harness/Harness.h"
 #include "sound/FlxSound.h"
+#include "sound/TrackSync.h"
 
 // An instrumental and its vocals, started in the same frame and kept
-// together the way the play screen does it: its own song clock runs on frame
-// time and, when it drifts more than 20 ms from the music, the vocals are
-// paused, moved to the music's time and resumed. The device takes 512-frame
-// buffers like a sound card; frame times jitter.
+// together by TrackSync, the rule the play screen's song clock follows: the
+// clock runs on frame time and, when it drifts more than 20 ms from the
+// music, the vocals and the clock are brought back to the music. The device
+// takes 512-frame buffers like a sound card; frame times jitter.
 TEST(TrackAlignment, InstrumentalAndVocalsStayTogetherThroughASong) {
   testing_support::TempDir dir;
   auto capture = std::make_shared<soundkit::Capture>();
@@ -36,22 +37,20 @@ TEST(TrackAlignment, InstrumentalAndVocalsStayTogetherThroughASong) {
 
     std::mt19937 rng(3);
     std::uniform_real_distribution<double> jitter(0, 0.004);
+    const vexa::TrackSync sync(20);
     double songPosition = 0;
     int resyncs = 0;
     for (int frame = 0; !ended && frame < 120 * 45; ++frame) {
       h.clock().advance(jitter(rng));
       double before = h.clock().nowSeconds();
       h.step();
-      songPosition += (h.clock().nowSeconds() - before) * 1000;
+      songPosition = vexa::TrackSync::advance(songPosition, h.clock().nowSeconds() - before);
       if (!music->getPlaying()) continue;
       ASSERT_NEAR(vocals->getTime(), music->getTime(), 1e-6) << "frame " << frame;
       if (frame == 1200) vocals->setTime(vocals->getTime() + 70);  // knocked out of step
-      if (std::fabs(music->getTime() - songPosition) > 20 || frame == 1200) {
+      if (sync.drifted(*music, songPosition) || frame == 1200) {
         ++resyncs;
-        vocals->pause();
-        songPosition = music->getTime();
-        vocals->setTime(songPosition);
-        vocals->play();
+        songPosition = vexa::TrackSync::resync(*music, *vocals);
       }
     }
     EXPECT_TRUE(ended);

@@ -1,0 +1,46 @@
+#include "beat/SongClock.h"
+
+#include "beat/Conductor.h"
+#include "sound/FlxSound.h"
+
+void SongClock::hold() {
+  Conductor::songPosition = kHeldPosition;
+}
+
+void SongClock::startCountIn() {
+  Conductor::songPosition = -Conductor::crochet * kCountInBeats;
+}
+
+bool SongClock::countIn(double elapsed) {
+  Conductor::songPosition = vexa::TrackSync::advance(Conductor::songPosition, elapsed);
+  return Conductor::songPosition >= 0;
+}
+
+void SongClock::startSong(int ticks) {
+  previousFrameTime = ticks;
+}
+
+void SongClock::run(double elapsed, bool paused, int ticks) {
+  Conductor::songPosition = vexa::TrackSync::advance(Conductor::songPosition, elapsed);
+  if (paused) return;
+  songTime += ticks - previousFrameTime;
+  previousFrameTime = ticks;
+  if (Conductor::lastSongPos != Conductor::songPosition) {
+    songTime = (songTime + Conductor::songPosition) / 2;
+    Conductor::lastSongPos = Conductor::songPosition;
+  }
+}
+
+bool SongClock::drifted(const FlxSound& music) const {
+  return sync_.drifted(music, Conductor::songPosition);
+}
+
+void SongClock::resync(FlxSound& music, FlxSound& vocals) {
+  Conductor::songPosition = vexa::TrackSync::resync(music, vocals);
+}
+
+void SongClock::pause(FlxSound* music, FlxSound& vocals) {
+  if (!music) return;
+  music->pause();
+  vocals.pause();
+}

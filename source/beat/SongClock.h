@@ -1,0 +1,44 @@
+#pragma once
+// What time it is in the song. The clock is Conductor::songPosition (ms).
+// It stands at -5000 until the count-in, which sets it five beats before the
+// song and runs it on frame time up to 0, where the song starts. From then
+// on it runs on frame time every frame, and on each step it is brought back
+// to the music, the vocals with it, whenever the two are more than 20 ms
+// apart. Pausing stops both tracks; resuming lines them up with the music
+// again. `songTime` is a smoothed copy of the clock kept from the engine's
+// tick counter.
+#include "sound/TrackSync.h"
+
+class FlxSound;
+
+class SongClock {
+ public:
+  static constexpr double kResyncTolerance = 20;
+  static constexpr double kHeldPosition = -5000;
+  static constexpr int kCountInBeats = 5;
+
+  // Set-up: the clock stands still before the count-in.
+  void hold();
+  // The count-in begins five beats before the song.
+  void startCountIn();
+  // One frame of the count-in; true once the clock has reached the song's start.
+  bool countIn(double elapsed);
+  // The song starts: the smoothing counts on from the tick counter's `ticks`.
+  void startSong(int ticks);
+  // One frame of the running song; while paused the smoothing stands still.
+  void run(double elapsed, bool paused, int ticks);
+
+  // The step check: true when the music is more than the tolerance away.
+  bool drifted(const FlxSound& music) const;
+  // The vocals and the clock go to the music's time; the music plays on
+  // (or resumes) and the vocals play from there.
+  void resync(FlxSound& music, FlxSound& vocals);
+  // Both tracks stop where they are; without music nothing stops.
+  void pause(FlxSound* music, FlxSound& vocals);
+
+  double songTime = 0;
+  int previousFrameTime = 0;
+
+ private:
+  vexa::TrackSync sync_{kResyncTolerance};
+};

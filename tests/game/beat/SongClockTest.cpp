@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "SoundTestKit.h"
+#include "TestPaths.h"
+#include "beat/Conductor.h"
+#include "beat/SongClock.h"
+#include "core/FlxG.h"
+#include "harness/Harness.h"
+#include "sound/FlxSound.h"
+
+namespace {
+
+// Puts back the clock statics the tests move.
+class SongClockTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    Conductor::songPosition = savedPosition_;
+    Conductor::lastSongPos = savedLastPosition_;
+    Conductor::changeBPM(savedBpm_);
+  }
+
+ private:
+  double savedPosition_ = Conductor::songPosition;
+  double savedLastPosition_ = Conductor::lastSongPos;
+  double savedBpm_ = Conductor::bpm;
+};
+
+// A harness playing a song's music and its vocals from one generated track.
+class SongClockTracks : public SongClockTest {
+ protected:
+  void SetUp() override {
+    h.start<FlxState>();
+    const auto track = soundkit::writeOgg(dir / "track.ogg", soundkit::sine(12, 220)).string();
+    FlxG::sound.playMusic(track, 1, false);
+    music = FlxG::sound.music;
+    vocals = FlxG::sound.list.add(std::make_shared<FlxSound>());
+    vocals->loadEmbedded(track);
+    vocals->play();
+  }
+
+  testing_support::TempDir dir;
+  Harness h;
+  FlxSoundPtr music;
+  FlxSoundPtr vocals;
+  SongClock clock;
+};
+
+TEST_F(SongClockTest, HoldsThenCountsInFiveBeatsUpToTheSongsStart) {
+  struct Case {
+    double bpm;
+    double frameSeconds;
+    int framesToStart;
+  };
+  // 150 bpm counts in from -2000 ms; 100 bpm from -3000 ms, where six
+  // half-second frames land on 0 exactly, which is the start.
+  for (const Case& c : {Case{150, 0.01, 200}, Case{100, 0.5, 6}, Case{100, 0.7, 5}}) {
+    Conductor::changeBPM(c.bpm);
+    SongClock clock;
+    clock.hold();
+    EXPECT_EQ(Conductor::songPosition, -5000);
+    clock.startCountIn();
+    EXPECT_DOUBLE_EQ(Conductor::songPosition, -5 * 60000 / c.bpm);
+    int frames = 0;
+    bool started = false;
+    while (!started && frames < 10000) {
+      const double before = Conductor::songPosition;
+      started = clock.countIn(c.frameSeconds);
+      ++frames;
+      EXPECT_DOUBLE_EQ(Conductor::songPosition, before + c.frameSeconds * 1000);
+      EXPECT_EQ(started, Conductor::songPosition >= 0);
+    }
+    EXPECT_EQ(frames, c.framesToStart) << c.bpm << " bpm, " << c.frameSeconds << " s frames";
+  }
+}
+
+// Frames of uneven length, now and then none at all or a lag longer than the
+// engine's longest frame (the music then runs ahead of the frame time): as
+// long as the music plays the clock never goes back, after each check it is within 20 ms of the
+// music, and every pull to the music takes the vocals along.
+TEST_F(SongClockTracks, NeverRunsBackwardsAndStaysWithinItsAllowanceOfTheTracks) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> jitter(0, 0.004);
+  std::uniform_int_distribution<int> oddFrame(0, 199);
+  Conductor::songPosition = 0;
+  clock.startSong(h.game().ticks());
+  int resyncs = 0;
+  // Up to a second before the music's end (what follows its end is not
+  // the clock's business).
+  for (int frame = 0; music->getTime() < music->getLength() - 1000; ++frame) {
+    ASSERT_LT(frame, 120 * 20);
+    const int odd = oddFrame(rng);
+    if (odd == 0) h.clock().advance(0.25);
+    if (odd != 1) h.clock().advance(jitter(rng));
+    const double before = Conductor::songPosition;
+    h.step();
+    clock.run(odd == 1 ? 0 : FlxG::elapsed, false, h.game().ticks());
+    if (clock.drifted(*music)) {
+      ++resyncs;
+      clock.resync(*music, *vocals);
+      ASSERT_DOUBLE_EQ(vocals->getTime(), music->getTime()) << "frame " << frame;
+    }
+    ASSERT_GE(Conductor::songPosition, before) << "frame " << frame;
+    ASSERT_LE(std::abs(music->getTime() - Conductor::songPosition), SongClock::kResyncTolerance)
+        << "frame " << frame;
+  }
+  EXPECT_GE(resyncs, 1);
+}
+
+TEST_F(SongClockTracks, ResyncsOnlyPastTheThreshold) {
+  struct Case {
+    double musicAhead;  // ms the music is ahead of the clock
+    bool resyncs;
+  };
+  const Case cases[] = {{0, false},   {19.5, false}, {20, false}, {20.5, true},
+                        {-20, false}, {-20.5, true}, {400, true}, {-400, true}};
+  for (const Case& c : cases) {
+    // A paused music holds its time, so the distance is exact.
+    music->pause();
+    music->setTime(1000);
+    vocals->setTime(1050);
+    Conductor::songPosition = 1000 - c.musicAhead;
+    EXPECT_EQ(clock.drifted(*music), c.resyncs) << c.musicAhead;
+    if (!c.resyncs) continue;
+    clock.resync(*music, *vocals);
+    EXPECT_EQ(Conductor::songPosition, 1000) << c.musicAhead;
+    EXPECT_EQ(vocals->getTime(), 1000) << c.musicAhead;
+    EXPECT_TRUE(music->getPlaying() && vocals->getPlaying()) << c.musicAhead;
+  }
+}
+
+TEST_F(SongClockTracks, PauseHoldsBothTracksAndResumingLinesThemUpWithTheMusic) {
+  h.stepSeconds(0.5);
+  clock.pause(nullptr, *vocals);
+  EXPECT_TRUE(vocals->getPlaying()) << "without music nothing stops";
+
+  clock.pause(music.get(), *vocals);
+  const double musicTime = music->getTime();
+  const double vocalsTime = vocals->getTime();
+  h.stepSeconds(1);
+  EXPECT_FALSE(music->getPlaying() || vocals->getPlaying());
+  EXPECT_EQ(music->getTime(), musicTime);
+  EXPECT_EQ(vocals->getTime(), vocalsTime);
+
+  // The clock ran on while the tracks stood; resuming takes it to the music.
+  Conductor::songPosition = musicTime + 1000;
+  clock.resync(*music, *vocals);
+  EXPECT_TRUE(music->getPlaying() && vocals->getPlaying());
+  EXPECT_EQ(Conductor::songPosition, musicTime);
+  h.stepSeconds(0.5);
+  EXPECT_NEAR(vocals->getTime(), music->getTime(), 1e-6);
+  EXPECT_NEAR(music->getTime(), musicTime + 500, 20);
+}
+
+}  // namespace
