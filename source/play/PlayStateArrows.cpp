@@ -5,6 +5,7 @@
 #include "core/FlxG.h"
 #include "display/FlxAtlasFrames.h"
 #include "play/PlayState.h"
+#include "play/ReceptorArt.h"
 #include "shell/Paths.h"
 #include "tween/FlxTween.h"
 
@@ -13,35 +14,18 @@ namespace {
 // How far up and left of centre the confirm art of the normal notes sits.
 constexpr double kConfirmOffset = 13;
 
+// The pixel style's frames of each lane.
 struct LaneArt {
-  const char* staticPrefix;
-  const char* pressPrefix;
-  const char* confirmPrefix;
   std::vector<int> pixelPressed;
   std::vector<int> pixelConfirm;
 };
 
 const std::array<LaneArt, 4> kLanes = {{
-    {"arrowLEFT", "left press", "left confirm", {4, 8}, {12, 16}},
-    {"arrowDOWN", "down press", "down confirm", {5, 9}, {13, 17}},
-    {"arrowUP", "up press", "up confirm", {6, 10}, {14, 18}},
-    {"arrowRIGHT", "right press", "right confirm", {7, 11}, {15, 19}},
+    {{4, 8}, {12, 16}},
+    {{5, 9}, {13, 17}},
+    {{6, 10}, {14, 18}},
+    {{7, 11}, {15, 19}},
 }};
-
-void addNormalArt(FlxSprite& arrow, int lane) {
-  arrow.setFrames(Paths::getSparrowAtlas("NOTE_assets"));
-  arrow.animation.addByPrefix("green", "arrowUP");
-  arrow.animation.addByPrefix("blue", "arrowDOWN");
-  arrow.animation.addByPrefix("purple", "arrowLEFT");
-  arrow.animation.addByPrefix("red", "arrowRIGHT");
-  arrow.antialiasing = true;
-  arrow.setGraphicSize(static_cast<int>(arrow.width * 0.7));
-  const LaneArt& art = kLanes[static_cast<std::size_t>(lane)];
-  arrow.x += Note::swagWidth * lane;
-  arrow.animation.addByPrefix("static", art.staticPrefix);
-  arrow.animation.addByPrefix("pressed", art.pressPrefix, 24, false);
-  arrow.animation.addByPrefix("confirm", art.confirmPrefix, 24, false);
-}
 
 void addPixelArt(FlxSprite& arrow, int lane) {
   arrow.loadGraphic(Paths::image("retro/pixelUI/arrows-pixels"), true, 17, 17);
@@ -69,7 +53,7 @@ void PlayState::generateStaticArrows(int player) {
     if (pixel)
       addPixelArt(*arrow, lane);
     else
-      addNormalArt(*arrow, lane);
+      ReceptorArt::addNormal(*arrow, lane);
     arrow->updateHitbox();
     arrow->scrollFactor.set(0, 0);
 

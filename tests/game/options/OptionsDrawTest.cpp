@@ -10,6 +10,7 @@
 #include "beat/Conductor.h"
 #include "core/FlxG.h"
 #include "input/FlxKey.h"
+#include "options/GameplayCustomizeState.h"
 #include "options/OptionsMenu.h"
 #include "shell/Main.h"
 #include "shell/TarnEngineData.h"
@@ -89,6 +90,27 @@ TEST(OptionsDraw, TheKeyBindingOverlay) {
   EXPECT_GT(litShare(overlay, w, 340, 580, 940, 610), 0.03);
   OptionsMenu::resetStatics();
   Main::watermarks = false;
+  FlxG::save.data = nlohmann::ordered_json::object();
+  Conductor::recalculateTimings();
+}
+
+TEST(OptionsDraw, TheHudLayoutScreen) {
+  menu_draw::OnBuiltAssets assets;
+  TarnEngineData::initSave();
+  GLScene scene(1280, 720,
+                [](FlxState&) { FlxG::switchState(std::make_shared<GameplayCustomizeState>()); });
+  int w = 0, h = 0;
+  // Past the help line's spring.
+  menu_draw::run(
+      scene, [] { return false; }, 150);
+  Pixels screen = scene.frame(w, h);
+  menu_draw::save(screen, w, h, "options-hud-layout.png");
+  // The rating at its default place, the help line at the bottom.
+  EXPECT_GT(litShare(screen, w, 569, 310, 769, 390), 0.3);
+  EXPECT_GT(litShare(screen, w, 5, 704, 400, 718), 0.05);
+  FlxG::mouse.setVisible(false);
+  Conductor::changeBPM(100);
+  Conductor::songPosition = 0;
   FlxG::save.data = nlohmann::ordered_json::object();
   Conductor::recalculateTimings();
 }

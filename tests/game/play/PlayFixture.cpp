@@ -103,6 +103,8 @@ void writeTree(testing_support::AssetTree& tree) {
     writeSolidPng(images / "retro/pixelUI" / (std::string(rating) + "-pixel.png"), 40, 10,
                   0xFF00FFFF);
   }
+  // The HUD layout screen's rating, from the library the built game keeps it in.
+  writeSolidPng(root / "assets/shared/images/sick.png", kRatingWidth, kRatingHeight, 0xFF00FFFF);
   for (int digit = 0; digit < 10; ++digit) {
     const std::string name = "num" + std::to_string(digit);
     writeSolidPng(images / (name + ".png"), kDigitWidth, kDigitHeight, 0xFFFFFFFF);
