@@ -1,7 +1,11 @@
 #pragma once
-// A window with no platform behind it: it keeps a size and installs the
-// recording renderer, which keeps each frame's draw list for tests. Its
+// A window with no platform behind it: it keeps a size, installs the
+// recording renderer, which keeps each frame's draw list for tests, and
+// keeps the alerts it was asked to show instead of showing them. Its
 // display's refresh rate is unknown (0) unless a test sets one.
+#include <string>
+#include <vector>
+
 #include "app/WindowBackend.h"
 #include "render/RecordingRenderer.h"
 
@@ -34,7 +38,14 @@ class HeadlessWindow final : public WindowBackend {
   void setFullscreen(bool f) override { fullscreen_ = f; }
   int refreshRate() const override { return refreshRate_; }
   void setRefreshRate(int hz) { refreshRate_ = hz; }
-  void alert(const std::string&, const std::string&) override {}
+  struct Alert {
+    std::string title;
+    std::string message;
+  };
+  void alert(const std::string& message, const std::string& title) override {
+    alerts_.push_back({title, message});
+  }
+  const std::vector<Alert>& alerts() const { return alerts_; }
 
   vexa::render::RecordingRenderer& renderer() { return renderer_; }
 
@@ -45,4 +56,5 @@ class HeadlessWindow final : public WindowBackend {
   bool fullscreen_;
   int refreshRate_ = 0;
   vexa::render::RecordingRenderer renderer_;
+  std::vector<Alert> alerts_;
 };

@@ -175,6 +175,10 @@ vexa::render::RecordingRenderer& Harness::renderer() const {
   return static_cast<HeadlessWindow&>(app_->window()).renderer();
 }
 
+const std::vector<HeadlessWindow::Alert>& Harness::alerts() const {
+  return static_cast<HeadlessWindow&>(app_->window()).alerts();
+}
+
 const vexa::render::RecordedFrame& Harness::lastFrame() const {
   return renderer().lastFrame();
 }

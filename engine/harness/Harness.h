@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "app/HeadlessWindow.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "core/FlxG.h"
@@ -123,6 +124,9 @@ class Harness {
     if (!s) throw std::runtime_error("the current screen is not of the asked type");
     return *s;
   }
+
+  // The alerts the game asked the window to show, oldest first.
+  const std::vector<HeadlessWindow::Alert>& alerts() const;
 
   // What the cameras drew in the last frame (the headless renderer keeps it).
   const vexa::render::RecordedFrame& lastFrame() const;

@@ -29,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "base/WorkerTask.h"
@@ -313,6 +314,13 @@ class PlayState : public MusicBeatState {
   void removeNote(const NotePtr& note, bool destroyIt);
 
   const FieldTable& fields() const override;
+
+  // A member of the screen that scripts reach by its name: a flag, a whole
+  // number, a number, a text or a game object.
+  using Member = std::variant<bool, int, double, std::string, std::shared_ptr<FlxBasic>>;
+  // None when the screen publishes no member of that name. The stage's
+  // scenery is not published; its objects belong to the stage.
+  std::optional<Member> member(std::string_view name) const;
 
  private:
   // The characters' sing animation of each lane.

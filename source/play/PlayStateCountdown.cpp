@@ -50,6 +50,10 @@ void PlayState::startCountdown() {
   if (executeModchart) {
     luaModchart = ModchartState::createModchartState();
     if (luaModchart) luaModchart->executeState("start", {SONG.song()});
+  } else {
+    // Game over does not end a script; the next song, when it has none,
+    // must not send its events to the last one's.
+    closeLuaModchart();
   }
 
   startedCountdown = true;

@@ -55,8 +55,8 @@ std::optional<Section> followedSection(const Song& song, int curStep) {
 std::pair<double, double> scriptFollowOffset() {
   const auto& script = PlayState::luaModchart;
   if (!script) return {0, 0};
-  return {std::trunc(script->getVar("followXOffset", "float")),
-          std::trunc(script->getVar("followYOffset", "float"))};
+  return {std::trunc(script->getVar("followXOffset", "float").toNumber()),
+          std::trunc(script->getVar("followYOffset", "float").toNumber())};
 }
 
 }  // namespace
@@ -125,19 +125,24 @@ void PlayState::runScriptSync(double elapsed) {
     trace("wiggle le gaming");
     wiggle->update(elapsed);
   }
-  FlxG::camera->angle = luaModchart->getVar("cameraAngle", "float");
-  camHUD->angle = luaModchart->getVar("camHudAngle", "float");
+  FlxG::camera->angle = luaModchart->getVar("cameraAngle", "float").toNumber();
+  camHUD->angle = luaModchart->getVar("camHudAngle", "float").toNumber();
 
-  const bool onlyStrums = luaModchart->getVar("showOnlyStrums", "bool") != 0;
+  const bool onlyStrums = luaModchart->getVar("showOnlyStrums", "bool").toFlag();
   for (const std::shared_ptr<FlxBasic>& hud : std::initializer_list<std::shared_ptr<FlxBasic>>{
            healthBarBG, tarnEngineWatermark, healthBar, iconP1, iconP2, scoreTxt})
     hud->visible = !onlyStrums;
 
-  const bool opponentVisible = luaModchart->getVar("strumLine1Visible", "bool") != 0;
-  const bool playerVisible = luaModchart->getVar("strumLine2Visible", "bool") != 0;
-  for (int i = 0; i < strumLineNotes->length(); ++i)
-    if (const auto& arrow = strumLineNotes->members[static_cast<std::size_t>(i)])
-      arrow->visible = i < 4 ? opponentVisible : playerVisible;
+  const bool opponentVisible = luaModchart->getVar("strumLine1Visible", "bool").toFlag();
+  const bool playerVisible = luaModchart->getVar("strumLine2Visible", "bool").toFlag();
+  for (int i = 0; i < 4; ++i) {
+    if (i < strumLineNotes->length())
+      if (const auto& arrow = strumLineNotes->members[static_cast<std::size_t>(i)])
+        arrow->visible = opponentVisible;
+    if (i < playerStrums->length())
+      if (const auto& arrow = playerStrums->members[static_cast<std::size_t>(i)])
+        arrow->visible = playerVisible;
+  }
 }
 
 void PlayState::updateNotesPerSecond() {

@@ -12,11 +12,15 @@
 namespace vlc {
 
 namespace {
-// LibVLC's own sound goes nowhere when the game has no sound device either
-// (no sound card, or a test), so playback never waits for one.
+// LibVLC's Lua plugin is built against another Lua; with the game's LuaJIT
+// in the process its calls can bind to LuaJIT's functions of the same names
+// and crash as soon as a video opens, so its Lua modules stay off. Its own
+// sound goes nowhere when the game has no sound device either (no sound
+// card, or a test), so playback never waits for one.
 std::vector<std::string> instanceArguments() {
-  if (FlxG::sound.system().device().name() == "null") return {"--aout=dummy"};
-  return {};
+  std::vector<std::string> arguments{"--no-lua"};
+  if (FlxG::sound.system().device().name() == "null") arguments.emplace_back("--aout=dummy");
+  return arguments;
 }
 }  // namespace
 

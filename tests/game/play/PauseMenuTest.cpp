@@ -143,7 +143,7 @@ TEST(PauseMenu, RestartStartsTheSameSongAgain) {
   PlayState::loadRep = true;
   PlayState::rep = std::make_shared<Replay>("na");
   host.startPaused();
-  PlayState::luaModchart = std::make_shared<ModchartState>();
+  PlayState::luaModchart = ModchartState::withoutScript();
   host.h.tap(FlxKey::DOWN);
   host.h.tap(FlxKey::ENTER);
   EXPECT_TRUE(host.nextIs<PlayState>());
@@ -162,7 +162,7 @@ TEST(PauseMenu, ExitDuringAReplayGivesThePlayersSettingsBack) {
   PlayState::rep = std::make_shared<Replay>("na");
   host.startPaused();
   EXPECT_TRUE(ReplaySettings::forced());
-  PlayState::luaModchart = std::make_shared<ModchartState>();
+  PlayState::luaModchart = ModchartState::withoutScript();
   // UP and ACCEPT in one frame: the selection moves first.
   host.chord({FlxKey::UP, FlxKey::ENTER});
   EXPECT_TRUE(host.nextIs<MainMenuState>());

@@ -12,6 +12,7 @@
 #include "charts/Replay.h"
 #include "controls/PlayerSettings.h"
 #include "core/FlxG.h"
+#include "script/ModchartState.h"
 #include "shell/Paths.h"
 
 namespace play_test {
@@ -253,6 +254,9 @@ PlayHost::PlayHost(Song song, Harness::Options options)
 }
 
 PlayHost::~PlayHost() {
+  // A song's script ends with its play.
+  PlayState::luaModchart = nullptr;
+  ModchartState::resetStatics();
   Paths::currentLevel.reset();
   PlayerSettings::reset();
 }

@@ -122,7 +122,7 @@ TEST(ShredPause, CancelGoesToTheMainMenuAndEndsAReplay) {
 TEST(ShredPause, ThePlayClosesItsScriptBeforeTheSwitch) {
   ExitHost host;
   host.start();
-  PlayState::luaModchart = std::make_shared<ModchartState>();
+  PlayState::luaModchart = ModchartState::withoutScript();
   host.play().openAlternativePause();
   EXPECT_TRUE(host.next<ShredPause>());
   EXPECT_EQ(PlayState::luaModchart, nullptr);
@@ -131,7 +131,7 @@ TEST(ShredPause, ThePlayClosesItsScriptBeforeTheSwitch) {
 TEST(EditorKeys, SevenOpensTheChartEditorAndEndsAReplay) {
   ExitHost host;
   host.startReplay();
-  PlayState::luaModchart = std::make_shared<ModchartState>();
+  PlayState::luaModchart = ModchartState::withoutScript();
   host.h.tap(FlxKey::SEVEN);
   EXPECT_TRUE(host.next<ChartingState>());
   EXPECT_EQ(PlayState::luaModchart, nullptr);

@@ -1,10 +1,13 @@
 #include "StageFixture.h"
 
+#include <algorithm>
+
 #include "../play/PlayFixture.h"
 #include "assets/Assets.h"
 #include "characters/Boyfriend.h"
 #include "characters/Character.h"
 #include "display/FlxTrail.h"
+#include "script/ModchartState.h"
 #include "shell/Paths.h"
 
 namespace stage_test {
@@ -39,6 +42,9 @@ StageHost::StageHost(Song song, int week, Harness::Options options) : h(std::mov
 }
 
 StageHost::~StageHost() {
+  // A song's script ends with its play.
+  PlayState::luaModchart = nullptr;
+  ModchartState::resetStatics();
   Paths::currentLevel.reset();
   PlayState::isStoryMode = false;
 }
@@ -64,9 +70,14 @@ std::string labelOf(const std::shared_ptr<FlxBasic>& member) {
 
 std::vector<std::pair<std::string, std::shared_ptr<FlxBasic>>> scenery(PlayState& play) {
   std::vector<std::pair<std::string, std::shared_ptr<FlxBasic>>> out;
+  auto madeByScript = [](const std::shared_ptr<FlxBasic>& m) {
+    return std::any_of(ModchartState::luaSprites.begin(), ModchartState::luaSprites.end(),
+                       [&](const auto& entry) { return entry.second == m; });
+  };
   for (const auto& m : play.members) {
     if (m == PlayState::strumLineNotes) break;
-    if (m) out.emplace_back(labelOf(m), m);
+    // A song's script may add sprites of its own; they are not the stage's.
+    if (m && !madeByScript(m)) out.emplace_back(labelOf(m), m);
   }
   return out;
 }

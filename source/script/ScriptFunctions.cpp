@@ -1,0 +1,6 @@
+#include "script/ScriptFunctions.h"
+
+const std::vector<ScriptFunctions::Entry>& ScriptFunctions::all() {
+  static const std::vector<Entry> functions;
+  return functions;
+}
