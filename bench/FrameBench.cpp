@@ -85,13 +85,17 @@ void BM_PlayHitFrame(benchmark::State& state) {
 BENCHMARK(BM_PlayHitFrame)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // Every frame of the title screen from its start through the intro and the
-// skip to the city, six seconds of frames at 120 a second.
+// skip to the city, six seconds of frames at 120 a second, after the
+// start-up screen's preload.
 void BM_TitleIntroFrame(benchmark::State& state) {
   Harness h(options());
   prepare(h);
   h.renderer().recordQuadsEnabled = false;
   TitleState::initialized = false;
   h.start<TitleState>();
+  // As the player meets it: the start-up screen has read the title's music
+  // and art (here after the start, which begins with an empty cache).
+  const auto art = TitleState::preload();
   double worst = 0;
   int frames = 0;
   for (auto _ : state) {

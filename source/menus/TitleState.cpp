@@ -24,6 +24,7 @@ namespace {
 
 constexpr double kIntroDelay = 1.0;
 constexpr double kMenuBpm = 102;
+constexpr const char* kMenuMusic = "menuLoop";
 constexpr double kMusicVolume = 0.7;
 constexpr double kMusicFadeIn = 4;
 constexpr double kLayerX = -130;
@@ -58,9 +59,12 @@ int localWeekday() {
 
 }  // namespace
 
-std::vector<FlxGraphicPtr> TitleState::preloadArt() {
+std::vector<FlxGraphicPtr> TitleState::preload() {
   // What is missing is left to the screen itself to report.
   auto there = [](const char* key) { return Assets::exists(Paths::image(key), AssetType::IMAGE); };
+  const std::string music = Paths::music(kMenuMusic);
+  if (Assets::exists(music, AssetType::MUSIC) || Assets::exists(music, AssetType::SOUND))
+    FlxG::sound.cache(music);
   std::vector<FlxGraphicPtr> kept;
   for (const char* key : kSceneLayers)
     if (there(key))
@@ -111,7 +115,7 @@ std::shared_ptr<FlxSprite> TitleState::addLayer(const std::string& image, double
 
 void TitleState::startIntro() {
   if (!initialized) {
-    FlxG::sound.playMusic(Paths::music("menuLoop"), 0);
+    FlxG::sound.playMusic(Paths::music(kMenuMusic), 0);
     FlxG::sound.music->fadeIn(kMusicFadeIn, 0, kMusicVolume);
   }
   Conductor::changeBPM(kMenuBpm);

@@ -42,10 +42,11 @@ class TitleState : public MusicBeatState {
   bool transitioning = false;
   bool skippedIntro = false;
 
-  // Decodes the scene's pictures and the prompt's and intro texts' atlases
-  // into the graphics cache, so that the intro does not stop to read them.
-  // Safe off the main thread; returns the graphics for the caller to keep.
-  static std::vector<FlxGraphicPtr> preloadArt();
+  // Decodes the menu music into the sound cache and the scene's pictures and
+  // the prompt's and intro texts' atlases into the graphics cache, so that
+  // the intro does not stop to read them. Safe off the main thread; returns
+  // the graphics for the caller to keep.
+  static std::vector<FlxGraphicPtr> preload();
 
   void create() override;
   // The lines of the intro text file, each cut at "--"; none when the file

@@ -121,10 +121,10 @@ void Init::cache() {
         FlxG::sound.cache(path);
     });
   }
-  guarded("load the title's art", [] {
+  guarded("load the title's music and art", [] {
     // Made here, perhaps before the settings step turned persistence on, the
     // graphics take the flag every graphic has by the time the title comes.
-    FlxG::runOnMain([art = TitleState::preloadArt()] {
+    FlxG::runOnMain([art = TitleState::preload()] {
       for (const auto& graphic : art)
         graphic->persist = graphic->persist || FlxGraphic::defaultPersist;
     });

@@ -2,7 +2,7 @@
 // The first screen: a still image and a status line while one worker does
 // the start-up work (replay folder, save slot and its defaults, chat
 // presence, player 1's controls, high scores, engine switches, the
-// free-play list, three cached sounds, the title's art) and then asks for
+// free-play list, three cached sounds, the title's music and art) and then asks for
 // the title screen.
 //
 // Only the main thread touches game objects: the worker posts the settings

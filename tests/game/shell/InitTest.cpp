@@ -204,7 +204,8 @@ TEST_F(InitTest, BrokenChartsAndAMissingSoundAreSkipped) {
   EXPECT_EQ(shown.size(), 3u);
 }
 
-TEST_F(InitTest, TheTitlesArtIsReadBeforeTheTitleScreenAndOutlivesTheSwitch) {
+TEST_F(InitTest, TheTitlesMusicAndArtAreReadBeforeTheTitleScreen) {
+  tree.ogg("assets/music/menuLoop.ogg");
   tree.png("assets/images/VEXAlogo.png", 8, 8, 0xFF00FF00);
   tree.png("assets/images/titleEnter.png", 8, 8, 0xFFFFFFFF);
   tree.file("assets/images/titleEnter.xml",
@@ -220,6 +221,7 @@ TEST_F(InitTest, TheTitlesArtIsReadBeforeTheTitleScreenAndOutlivesTheSwitch) {
   const auto prompt = FlxG::bitmap.get(Paths::image("titleEnter"));
   ASSERT_TRUE(prompt);
   EXPECT_TRUE(prompt->atlasFrames);
+  EXPECT_TRUE(FlxG::sound.isCached(Paths::music("menuLoop")));
   // A picture that is not there is left for the title to report.
   EXPECT_FALSE(FlxG::bitmap.get(Paths::image("menuAssets/Walls")));
 }
