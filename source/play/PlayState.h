@@ -381,6 +381,9 @@ class PlayState : public MusicBeatState {
 
   // The rating sprite, the timing text and the combo digits of one hit.
   void showJudgement(const std::string& rating, std::uint32_t timingColour, double error);
+  // Reads the pop-up pictures and lays out the timing text's glyphs once,
+  // so that the first hit does not stop for them.
+  void preloadJudgements();
   // Leaves the screen for good.
   void discardPopUp(const std::shared_ptr<FlxSprite>& sprite);
 

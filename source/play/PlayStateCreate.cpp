@@ -144,6 +144,7 @@ void PlayState::create() {
 
   buildHUD();
   assignHUDCameras();
+  preloadJudgements();
 
   startingSong = true;
   trace("starting");

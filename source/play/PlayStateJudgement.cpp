@@ -3,6 +3,7 @@
 // built but never shown; its fade is the one that clears the display.
 #include <string>
 
+#include "assets/Assets.h"
 #include "beat/Conductor.h"
 #include "core/FlxG.h"
 #include "display/FlxText.h"
@@ -45,6 +46,17 @@ std::shared_ptr<FlxSprite> centredImage(const std::string& id) {
 }
 
 }  // namespace
+
+void PlayState::preloadJudgements() {
+  const PopUpStyle style{curStage.starts_with("school")};
+  std::vector<std::string> keys = {"sick", "good", "bad", "shit", "combo"};
+  for (char digit = '0'; digit <= '9'; ++digit) keys.push_back(std::string("num") + digit);
+  for (const auto& key : keys)
+    if (Assets::exists(style.image(key), AssetType::IMAGE)) FlxG::bitmap.add(style.image(key));
+  FlxText timing(0, 0, 0, "-0123456789.ms", kTimingTextSize);
+  timing.setBorderStyle(FlxTextBorderStyle::OUTLINE, 0xFF000000, 1);
+  timing.updateHitbox();
+}
 
 void PlayState::showJudgement(const std::string& ratingKey, std::uint32_t timingColour,
                               double error) {

@@ -15,6 +15,7 @@
 #include "core/FlxG.h"
 #include "display/FlxGraphic.h"
 #include "display/FlxText.h"
+#include "shell/Paths.h"
 
 using play_test::chart;
 using play_test::PlayHost;
@@ -73,6 +74,15 @@ struct JudgementCase {
   int comboAfter;  // from 5
   std::uint32_t timingColour;
 };
+
+TEST_F(Scoring, TheFirstHitReadsNoPicture) {
+  for (const char* key : {"sick", "good", "bad", "shit", "num0", "num9"})
+    EXPECT_TRUE(FlxG::bitmap.checkCache(Paths::image(key))) << key;
+  const std::size_t cached = FlxG::bitmap.count();
+  hit(0);
+  EXPECT_EQ(shown("sick").size(), 1u);
+  EXPECT_EQ(FlxG::bitmap.count(), cached);
+}
 
 TEST_F(Scoring, JudgementTable) {
   const JudgementCase cases[] = {
