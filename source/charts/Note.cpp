@@ -102,7 +102,13 @@ void Note::loadPixelGraphics(bool sustainNote) {
 }
 
 void Note::loadNormalGraphics() {
-  setFrames(Paths::getSparrowAtlas("NOTE_assets"));
+  // A chart's notes are made one after another over the same art: a
+  // previous note that still shows the note atlas hands it on, which spares
+  // each note the asset lookup.
+  const bool handedOn =
+      prevNote_ && prevNote_->noteAtlas_ && prevNote_->getFrames().get() == prevNote_->noteAtlas_;
+  setFrames(handedOn ? prevNote_->getFrames() : Paths::getSparrowAtlas("NOTE_assets"));
+  noteAtlas_ = getFrames().get();
   // Every note adds the same twelve animations over the same atlas: they
   // are built once and shared.
   animation.addShared("note", [](FlxAnimationController& c) {

@@ -51,6 +51,8 @@ class Note : public FlxSprite {
   // Empty when the note is its own previous note (a self reference would
   // keep it alive forever).
   std::shared_ptr<Note> prevNote_;
+  // The frames set by loadNormalGraphics, which the next note may take on.
+  const FlxFramesCollection* noteAtlas_ = nullptr;
 };
 
 using NotePtr = std::shared_ptr<Note>;

@@ -50,10 +50,11 @@ Song Song::parseJSONshit(const std::string& rawJson) {
   } catch (const Json::exception& e) {
     throw ChartError(std::string("the chart is not valid JSON: ") + e.what());
   }
-  const Json& chart = vexa::json::member(parsed, "song");
   if (!vexa::json::has(parsed, "song")) throw ChartError("the chart file has no \"song\" member");
+  Json& chart = parsed["song"];
   if (!chart.is_object()) throw ChartError("the chart's \"song\" member is not an object");
-  Song result(chart);
+  // Moved, not copied: a chart's tree is most of its parse.
+  Song result(std::move(chart));
   result.data["validScore"] = true;
   return result;
 }
