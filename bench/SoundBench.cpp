@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <numbers>
 #include <random>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "sound/Mixer.h"
 #include "sound/OggVorbisEncoder.h"
@@ -90,10 +93,25 @@ BENCHMARK(BM_MixTwoStreamsAndEightEffectsForOneSecond)->Unit(benchmark::kMillise
 // them. The song position, read once per game frame at `fps` frames a
 // second (with a hitch now and then), is compared with the ideal: the
 // device's own sample clock. The counters give the mean error (its bias),
-// the 99th percentile and the worst error over three minutes.
+// the 99th percentile and the worst error over three minutes. The gameplay
+// clock is that position; the frame-time rule it replaced is given beside it.
 struct PositionErrors {
   double meanMs = 0, p99Ms = 0, worstMs = 0;
+  // The gameplay clock as it once was: frame time, pulled to the music on a
+  // step when more than 20 ms apart (steps of a 115 bpm song).
+  double frameRuleMeanMs = 0, frameRuleP99Ms = 0;
+  int frameRuleResyncs = 0;
 };
+
+// Mean of signed errors and the 99th percentile of their size.
+std::pair<double, double> meanAndP99(std::vector<double> signedErrors) {
+  double sum = 0;
+  for (double e : signedErrors) sum += e;
+  for (double& e : signedErrors) e = std::fabs(e);
+  std::sort(signedErrors.begin(), signedErrors.end());
+  return {sum / static_cast<double>(signedErrors.size()),
+          signedErrors[signedErrors.size() * 99 / 100]};
+}
 
 PositionErrors songPositionErrors(double rateError, double fps) {
   Mixer mixer;
@@ -113,7 +131,13 @@ PositionErrors songPositionErrors(double rateError, double fps) {
   std::int64_t startFrame = 0;
   std::vector<double> errors;
   double sum = 0;
+  std::vector<double> frameRuleErrors;
+  double frameClockMs = 0, lastFrame = 0;
+  int lastStep = 0;
+  constexpr double kStepMs = 60000.0 / 115 / 4;
+  PositionErrors e;
   for (double t = 0;;) {
+    lastFrame = t;
     t += hitch(rng) == 0 ? 0.05 : frameJitter(rng) / fps;
     while (true) {
       const double taken = static_cast<double>(produced) / rate;
@@ -129,17 +153,32 @@ PositionErrors songPositionErrors(double rateError, double fps) {
       mixer.start(song, 0);
       startFrame = mixer.producedFrames();
       started = true;
+      // The count-in reached 0 within this frame and kept what it ran over.
+      frameClockMs = (t - 2.0) * 1000;
+    } else if (started) {
+      frameClockMs += (t - lastFrame) * 1000;
     }
     if (!started) continue;
     const double ideal = t * rate - static_cast<double>(startFrame);
     if (ideal > 180.0 * rate) break;
     if (ideal <= 0) continue;
     const double heard = mixer.read(*song, reference).source;
+    // The gameplay clock is the music's position (plus an offset of 0).
     const double errorMs = (heard - ideal) / rate * 1000;
     errors.push_back(std::fabs(errorMs));
     sum += errorMs;
+    // Song milliseconds count the song's own frames, at the nominal rate.
+    const double heardMs = heard / kSampleRate * 1000;
+    if (const int step = static_cast<int>(frameClockMs / kStepMs); step != lastStep) {
+      lastStep = step;
+      if (std::fabs(heardMs - frameClockMs) > 20) {
+        frameClockMs = heardMs;
+        ++e.frameRuleResyncs;
+      }
+    }
+    frameRuleErrors.push_back(frameClockMs - ideal / kSampleRate * 1000);
   }
-  PositionErrors e;
+  std::tie(e.frameRuleMeanMs, e.frameRuleP99Ms) = meanAndP99(frameRuleErrors);
   e.meanMs = sum / static_cast<double>(errors.size());
   std::sort(errors.begin(), errors.end());
   e.p99Ms = errors[errors.size() * 99 / 100];
@@ -155,12 +194,16 @@ void BM_SongPositionLateCallbacks(benchmark::State& state) {
   state.counters["mean_error_ms"] = e.meanMs;
   state.counters["p99_error_ms"] = e.p99Ms;
   state.counters["worst_error_ms"] = e.worstMs;
+  state.counters["frame_rule_mean_ms"] = e.frameRuleMeanMs;
+  state.counters["frame_rule_p99_ms"] = e.frameRuleP99Ms;
+  state.counters["frame_rule_resyncs"] = e.frameRuleResyncs;
 }
 BENCHMARK(BM_SongPositionLateCallbacks)
     ->ArgNames({"ppm", "fps"})
     ->Args({30, 120})
     ->Args({10000, 120})
     ->Args({10000, 30})
+    ->Args({30, 30})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

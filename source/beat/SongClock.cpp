@@ -20,8 +20,11 @@ void SongClock::startSong(int ticks) {
   previousFrameTime = ticks;
 }
 
-void SongClock::run(double elapsed, bool paused, int ticks) {
-  Conductor::songPosition = vexa::TrackSync::advance(Conductor::songPosition, elapsed);
+void SongClock::run(double elapsed, bool paused, int ticks, const FlxSound* music) {
+  if (music && music->getPlaying() && !paused)
+    Conductor::songPosition = music->getTime() + Conductor::offset;
+  else
+    Conductor::songPosition = vexa::TrackSync::advance(Conductor::songPosition, elapsed);
   if (paused) return;
   songTime += ticks - previousFrameTime;
   previousFrameTime = ticks;
@@ -31,12 +34,14 @@ void SongClock::run(double elapsed, bool paused, int ticks) {
   }
 }
 
-bool SongClock::drifted(const FlxSound& music) const {
-  return sync_.drifted(music, Conductor::songPosition);
+bool SongClock::drifted(const FlxSound& music, const FlxSound* vocals) const {
+  if (sync_.drifted(music, Conductor::songPosition - Conductor::offset)) return true;
+  return vocals && vocals->getPlaying() && music.getPlaying() &&
+         sync_.drifted(*vocals, music.getTime());
 }
 
 void SongClock::resync(FlxSound& music, FlxSound& vocals) {
-  Conductor::songPosition = vexa::TrackSync::resync(music, vocals);
+  Conductor::songPosition = vexa::TrackSync::resync(music, vocals) + Conductor::offset;
 }
 
 void SongClock::pause(FlxSound* music, FlxSound& vocals) {

@@ -2,11 +2,15 @@
 // What time it is in the song. The clock is Conductor::songPosition (ms).
 // It stands at -5000 until the count-in, which sets it five beats before the
 // song and runs it on frame time up to 0, where the song starts. From then
-// on it runs on frame time every frame, and on each step it is brought back
-// to the music, the vocals with it, whenever the two are more than 20 ms
-// apart. Pausing stops both tracks; resuming lines them up with the music
-// again. `songTime` is a smoothed copy of the clock kept from the engine's
-// tick counter.
+// on, while the music plays, it is where the music is heard (the engine's
+// smoothed position, which never runs backwards) plus Conductor::offset, read
+// every frame, so that judgements do not depend on the frame rate. Without
+// playing music it runs on frame time. On each step the music, the vocals
+// and the clock are brought back together whenever the music is more than
+// 20 ms from the clock (a stalled or restarted track) or the playing vocals
+// more than 20 ms from the music. Pausing stops both tracks; resuming lines
+// them up with the music again. `songTime` is a smoothed copy of the clock
+// kept from the engine's tick counter.
 #include "sound/TrackSync.h"
 
 class FlxSound;
@@ -26,10 +30,12 @@ class SongClock {
   // The song starts: the smoothing counts on from the tick counter's `ticks`.
   void startSong(int ticks);
   // One frame of the running song; while paused the smoothing stands still.
-  void run(double elapsed, bool paused, int ticks);
+  // The clock follows `music` while it plays, else frame time.
+  void run(double elapsed, bool paused, int ticks, const FlxSound* music = nullptr);
 
-  // The step check: true when the music is more than the tolerance away.
-  bool drifted(const FlxSound& music) const;
+  // The step check: true when the music is more than the tolerance from the
+  // clock, or the vocals play more than the tolerance from the music.
+  bool drifted(const FlxSound& music, const FlxSound* vocals = nullptr) const;
   // The vocals and the clock go to the music's time; the music plays on
   // (or resumes) and the vocals play from there.
   void resync(FlxSound& music, FlxSound& vocals);

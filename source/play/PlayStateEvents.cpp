@@ -92,7 +92,7 @@ void PlayState::beatHit() {
 void PlayState::stepHit() {
   MusicBeatState::stepHit();
 
-  if (FlxG::sound.music && songClock.drifted(*FlxG::sound.music)) resyncVocals();
+  if (FlxG::sound.music && songClock.drifted(*FlxG::sound.music, vocals.get())) resyncVocals();
 
   if (executeModchart && luaModchart) {
     luaModchart->setVar("curStep", curStep);

@@ -187,7 +187,7 @@ void PlayState::advanceSongClock(double elapsed) {
     if (startedCountdown && songClock.countIn(elapsed)) startSong();
     return;
   }
-  songClock.run(elapsed, paused, FlxG::game ? FlxG::game->ticks() : 0);
+  songClock.run(elapsed, paused, FlxG::game ? FlxG::game->ticks() : 0, FlxG::sound.music.get());
   songPositionBar = Conductor::songPosition;
 }
 

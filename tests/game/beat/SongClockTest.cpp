@@ -19,6 +19,7 @@ namespace {
 class SongClockTest : public ::testing::Test {
  protected:
   void TearDown() override {
+    Conductor::offset = savedOffset_;
     Conductor::songPosition = savedPosition_;
     Conductor::lastSongPos = savedLastPosition_;
     Conductor::changeBPM(savedBpm_);
@@ -28,6 +29,7 @@ class SongClockTest : public ::testing::Test {
   double savedPosition_ = Conductor::songPosition;
   double savedLastPosition_ = Conductor::lastSongPos;
   double savedBpm_ = Conductor::bpm;
+  double savedOffset_ = Conductor::offset;
 };
 
 // A harness playing a song's music and its vocals from one generated track.
@@ -154,6 +156,75 @@ TEST_F(SongClockTracks, PauseHoldsBothTracksAndResumingLinesThemUpWithTheMusic) 
   h.stepSeconds(0.5);
   EXPECT_NEAR(vocals->getTime(), music->getTime(), 1e-6);
   EXPECT_NEAR(music->getTime(), musicTime + 500, 20);
+}
+
+// Given the music, the clock is where the music is heard, plus the offset,
+// after every frame of any length: judgements do not depend on the frame
+// rate, and no step check finds anything to pull back.
+TEST_F(SongClockTracks, FollowsThePlayingMusicAtEveryFrameRate) {
+  struct Case {
+    double fps;
+    double offset;
+  };
+  for (const Case& c : {Case{120, 0}, Case{30, 0}, Case{20, 15}}) {
+    Conductor::offset = c.offset;
+    music->setTime(0);
+    vocals->setTime(0);
+    Conductor::songPosition = 0;
+    clock.startSong(h.game().ticks());
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> jitter(0.9, 1.1);
+    for (int frame = 0; frame < 3 * c.fps; ++frame) {
+      const double before = Conductor::songPosition;
+      h.clock().advance(jitter(rng) / c.fps);
+      h.step();
+      clock.run(FlxG::elapsed, false, h.game().ticks(), music.get());
+      ASSERT_EQ(Conductor::songPosition, music->getTime() + c.offset) << c.fps << " fps";
+      ASSERT_GE(Conductor::songPosition, before) << c.fps << " fps";
+      ASSERT_FALSE(clock.drifted(*music, vocals.get())) << c.fps << " fps, frame " << frame;
+    }
+    EXPECT_GT(music->getTime(), 2500) << c.fps << " fps";
+  }
+}
+
+TEST_F(SongClockTracks, WithoutPlayingMusicOrWhilePausedTheClockRunsOnFrameTime) {
+  h.stepSeconds(0.5);
+  Conductor::songPosition = 100;
+  clock.run(0.25, false, h.game().ticks(), nullptr);
+  EXPECT_DOUBLE_EQ(Conductor::songPosition, 350);
+  music->pause();
+  clock.run(0.25, false, h.game().ticks(), music.get());
+  EXPECT_DOUBLE_EQ(Conductor::songPosition, 600);
+  music->play();
+  clock.run(0.25, true, h.game().ticks(), music.get());
+  EXPECT_DOUBLE_EQ(Conductor::songPosition, 850);
+}
+
+// The step check also catches vocals that left the music (a stalled or
+// restarted vocal track); vocals that do not play are not compared.
+TEST_F(SongClockTracks, VocalsOffTheMusicAreBroughtBack) {
+  struct Case {
+    double vocalsAhead;
+    bool vocalsPlaying;
+    bool resyncs;
+  };
+  const Case cases[] = {{0, true, false},    {19.5, true, false}, {20.5, true, true},
+                        {-20.5, true, true}, {-400, true, true},  {400, false, false}};
+  for (const Case& c : cases) {
+    music->play();
+    music->setTime(1000);
+    vocals->setTime(1000 + c.vocalsAhead);
+    if (c.vocalsPlaying)
+      vocals->play();
+    else
+      vocals->pause();
+    Conductor::songPosition = music->getTime();
+    EXPECT_EQ(clock.drifted(*music, vocals.get()), c.resyncs) << c.vocalsAhead;
+    EXPECT_FALSE(clock.drifted(*music)) << c.vocalsAhead;
+    if (!c.resyncs) continue;
+    clock.resync(*music, *vocals);
+    EXPECT_EQ(vocals->getTime(), music->getTime()) << c.vocalsAhead;
+  }
 }
 
 }  // namespace

@@ -167,34 +167,43 @@ TEST(HealthIcons, BounceOnBeatsAndFollowTheBar) {
   EXPECT_EQ(play.iconP2->animation.name(), "dad");
 }
 
-TEST(Resync, DriftOverTwentyMillisecondsPullsTheClockBackToTheMusic) {
+// While the music plays the clock is the music's position, frame by frame;
+// a track that leaves it (vocals pushed off, the music stalled) is brought
+// back on the next step once it is more than 20 ms away.
+TEST(Resync, ATrackMoreThanTwentyMillisecondsOffComesBackOnTheNextStep) {
   PlayHost host(twoSections("Test Song"));
   host.start();
   auto& play = host.play();
   host.h.stepUntil([&] { return play.songStarted && play.curStep >= 2; }, 1000);
-  const double frameMs = 1000.0 / 120;
-  // Runs frames until the next step begins; the clock was pushed off first.
-  auto nextStepWithDrift = [&](double drift) {
+  auto& music = *FlxG::sound.music;
+  auto toNextStep = [&] {
     const int step = play.curStep;
-    while (true) {
-      const double before = Conductor::songPosition;
-      // Just before the frame that enters the next step.
-      if (Conductor::stepCrochet * (step + 1) - before <= frameMs) {
-        Conductor::songPosition += drift;
-        host.h.step();
-        return;
-      }
-      host.h.step();
-    }
+    for (int frame = 0; frame < 600 && play.curStep == step; ++frame) host.h.step();
   };
-  nextStepWithDrift(15);
-  double music = FlxG::sound.music->getTime();
-  EXPECT_NEAR(Conductor::songPosition - music, 15 + frameMs, 2);
-  nextStepWithDrift(30);
-  music = FlxG::sound.music->getTime();
-  EXPECT_NEAR(Conductor::songPosition, music + frameMs, 1e-6);
-  EXPECT_NEAR(play.vocals->getTime(), music, 1e-6);
-  EXPECT_TRUE(play.vocals->getPlaying());
+  host.h.step();
+  EXPECT_EQ(Conductor::songPosition, music.getTime() + Conductor::offset);
+
+  play.vocals->setTime(music.getTime() + 15);
+  toNextStep();
+  EXPECT_NEAR(play.vocals->getTime() - music.getTime(), 15, 2);
+  play.vocals->setTime(music.getTime() + 30);
+  toNextStep();
+  EXPECT_NEAR(play.vocals->getTime(), music.getTime(), 1e-6);
+
+  // A stalled music: the clock runs on on frame time until a step finds it
+  // more than 20 ms ahead, which resumes the music and takes the clock back.
+  music.pause();
+  const double stalledAt = music.getTime();
+  toNextStep();
+  toNextStep();
+  EXPECT_TRUE(music.getPlaying());
+  // Resumed where it stood (and played on for the frames since), the
+  // vocals with it.
+  EXPECT_NEAR(music.getTime(), stalledAt, 3 * 1000.0 / 120);
+  EXPECT_NEAR(play.vocals->getTime(), music.getTime(), 1e-6);
+  host.h.step();
+  EXPECT_EQ(Conductor::songPosition, music.getTime() + Conductor::offset);
+  EXPECT_GE(music.getTime(), stalledAt);
 }
 
 }  // namespace
