@@ -123,8 +123,12 @@ void Replay::LoadFromJSON() {
   trace("loading ", folder, path, " replay...");
 
   std::string error;
+  std::error_code sizeError;
   if (!isBareFileName(path)) {
     error = "not a file name inside the replay folder: " + path;
+  } else if (const auto size = std::filesystem::file_size(replayFolder() / path, sizeError);
+             !sizeError && size > maxFileBytes) {
+    error = folder + path + " is larger than a replay can be";
   } else {
     std::ifstream in(replayFolder() / path, std::ios::binary);
     std::ostringstream text;
@@ -133,6 +137,7 @@ void Replay::LoadFromJSON() {
       error = "could not read " + folder + path;
     } else if (auto parsed = ReplayData::parse(text.str(), error)) {
       replay = std::move(*parsed);
+      fromFile = true;
       return;
     }
   }

@@ -2,6 +2,7 @@
 // One replay: the record and the name of its file inside the replay folder.
 // Files are named "replay-<song>-time<epoch ms>.tarnReplay" and hold the
 // record as compact JSON.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,6 +35,12 @@ class Replay {
   // A name that stays inside the replay folder: no separators, no "..".
   static bool isBareFileName(const std::string& name);
 
+  // A replay file is read only up to this size; a larger one counts as
+  // unreadable.
+  static constexpr std::uintmax_t maxFileBytes = 4 * 1024 * 1024;
+
   std::string path;
   ReplayData replay;
+  // The record was read from the file (false: the default record stands).
+  bool fromFile = false;
 };

@@ -70,6 +70,12 @@ StoryMenuState::StoryMenuState(std::shared_ptr<TransitionData> transIn,
   }
 }
 
+std::vector<std::vector<std::string>> StoryMenuState::songsByWeek() {
+  std::vector<std::vector<std::string>> songs;
+  for (const Week& week : weekTable()) songs.push_back(week.songs);
+  return songs;
+}
+
 bool StoryMenuState::isUnlocked(int week) {
   return week >= 0 && static_cast<size_t>(week) < weekUnlocked.size() && weekUnlocked[week];
 }

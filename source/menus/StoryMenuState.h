@@ -30,6 +30,8 @@ class StoryMenuState : public MusicBeatState {
 
   // Whether the week of that index is unlocked (false past the end).
   static bool isUnlocked(int week);
+  // The songs of every week, by week index (0 the tutorial week).
+  static std::vector<std::vector<std::string>> songsByWeek();
 
   std::shared_ptr<FlxText> scoreText;
   std::shared_ptr<FlxSprite> bg;

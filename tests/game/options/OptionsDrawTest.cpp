@@ -3,15 +3,22 @@
 // files under <build>/screenshots/ for a person to look at.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <tuple>
 
 #include "../menus/MenuDrawSupport.h"
+#include "TestPaths.h"
 #include "app/Stage.h"
 #include "beat/Conductor.h"
+#include "charts/Replay.h"
 #include "core/FlxG.h"
 #include "input/FlxKey.h"
 #include "options/GameplayCustomizeState.h"
+#include "options/LoadReplayState.h"
 #include "options/OptionsMenu.h"
+#include "save/FlxSave.h"
 #include "shell/Main.h"
 #include "shell/TarnEngineData.h"
 
@@ -111,6 +118,37 @@ TEST(OptionsDraw, TheHudLayoutScreen) {
   FlxG::mouse.setVisible(false);
   Conductor::changeBPM(100);
   Conductor::songPosition = 0;
+  FlxG::save.data = nlohmann::ordered_json::object();
+  Conductor::recalculateTimings();
+}
+
+TEST(OptionsDraw, TheReplayList) {
+  testing_support::TempDir saves;
+  FlxSave::setStorageRoot(saves.path());
+  menu_draw::OnBuiltAssets assets;
+  TarnEngineData::initSave();
+  std::filesystem::create_directories(Replay::replayFolder());
+  for (const auto& [file, song, diff] :
+       {std::tuple{"replay-Hopscotch-time1767139445000.tarnReplay", "hopscotch", 2},
+        std::tuple{"replay-Fresh-time1767139500000.tarnReplay", "fresh", 0}}) {
+    std::ofstream(Replay::replayFolder() / file, std::ios::binary) << nlohmann::ordered_json{
+        {"timestamp", "2026-12-30 21:04:05"},
+        {"noteSpeed", 1.5},
+        {"replayGameVer", "1.0"},
+        {"songNotes", {600.0}},
+        {"isDownscroll", false},
+        {"songDiff", diff},
+        {"songName", song}}.dump();
+  }
+  GLScene scene(1280, 720,
+                [](FlxState&) { FlxG::switchState(std::make_shared<LoadReplayState>()); });
+  int w = 0, h = 0;
+  Pixels screen = settled(scene, w, h);
+  menu_draw::save(screen, w, h, "options-replays.png");
+  // The details at the top left, the selected line in the middle.
+  EXPECT_GT(litShare(screen, w, 5, 34, 400, 110), 0.05);
+  EXPECT_GT(litShare(screen, w, 90, 330, 900, 420), 0.05);
+  FlxSave::setStorageRoot(std::nullopt);
   FlxG::save.data = nlohmann::ordered_json::object();
   Conductor::recalculateTimings();
 }

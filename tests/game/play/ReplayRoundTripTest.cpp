@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "PerfectPlayer.h"
@@ -13,6 +14,8 @@
 #include "charts/Replay.h"
 #include "charts/ReplaySettings.h"
 #include "core/FlxG.h"
+#include "input/FlxKey.h"
+#include "options/LoadReplayState.h"
 
 using play_test::chart;
 using play_test::PlayHost;
@@ -117,6 +120,40 @@ TEST(ReplayRoundTrip, ThePlaybackHitsWhatThePlayerHit) {
   EXPECT_FALSE(ReplaySettings::forced());
   EXPECT_EQ(FlxG::save.data["botplay"], false);
   EXPECT_EQ(FlxG::save.data["scrollSpeed"], 1.25);
+}
+
+TEST(ReplayRoundTrip, AReplayPickedFromTheListPlaysBackTheSameHits) {
+  const Song song = chart(150, {section(true, {{600, 0}, {900, 1}, {1200, 2}, {1500, 3}})});
+  PlayHost host(song);
+  std::error_code ec;
+  fs::remove_all(Replay::replayFolder(), ec);
+  // The list finds the chart by the song's folder, as a menu would.
+  const fs::path chartFile = play_test::assetRoot() / "assets/data/test-song/test-song.json";
+  std::ofstream(chartFile, std::ios::binary) << nlohmann::ordered_json{{"song", song.data}}.dump();
+
+  host.start();
+  const auto hitByPlayer = playToTheEnd(host, {{600, 0}, {1200, 2}});
+  const int playerMisses = PlayState::misses;
+  ASSERT_EQ(hitByPlayer, (std::multiset<double>{600, 1200}));
+  EXPECT_EQ(playerMisses, 2);
+  const auto file = newestReplay();
+  ASSERT_TRUE(file);
+
+  FlxG::switchState(std::make_shared<LoadReplayState>());
+  host.h.step();
+  auto& list = host.h.current<LoadReplayState>();
+  ASSERT_EQ(list.actualNames, std::vector<std::string>{file->filename().string()});
+  EXPECT_EQ(list.controlsStrings, std::vector<std::string>{"replay-Test Song- NORMAL"});
+  host.h.tap(FlxKey::ENTER);
+  ASSERT_TRUE(host.h.stepUntil([&] { return host.h.is<PlayState>(); }, 600));
+  EXPECT_TRUE(PlayState::loadRep);
+  EXPECT_EQ(PlayState::storyWeek, 0);
+
+  const auto hitByPlayback = playToTheEnd(host, {});
+  std::ofstream(chartFile, std::ios::binary) << "{}";
+  EXPECT_EQ(hitByPlayback, hitByPlayer);
+  EXPECT_EQ(PlayState::misses, playerMisses);
+  PlayState::loadRep = false;
 }
 
 }  // namespace
