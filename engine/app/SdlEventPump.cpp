@@ -86,6 +86,16 @@ bool dispatchSdlEvent(Stage& stage, const SDL_Event& ev) {
     case SDL_CONTROLLERDEVICEREMOVED:
       stage.dispatchControllerRemoved(ev.cdevice.which);
       break;
+    // The pads are polled every step as well; the events catch what is
+    // pressed and let go again between two polls.
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      stage.dispatchControllerButton(
+          {ev.cbutton.which, ev.cbutton.button, ev.type == SDL_CONTROLLERBUTTONDOWN ? 1 : 0});
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      stage.dispatchControllerAxis({ev.caxis.which, ev.caxis.axis, ev.caxis.value});
+      break;
     case SDL_WINDOWEVENT:
       switch (ev.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:

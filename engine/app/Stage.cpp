@@ -69,6 +69,12 @@ void Stage::dispatchControllerAdded(int deviceIndex) {
 void Stage::dispatchControllerRemoved(int instanceId) {
   fire(controllerRemoved, instanceId);
 }
+void Stage::dispatchControllerButton(const ControllerEvent& e) {
+  fire(controllerButton, e);
+}
+void Stage::dispatchControllerAxis(const ControllerEvent& e) {
+  fire(controllerAxis, e);
+}
 void Stage::dispatchFullScreen(bool fullscreen) {
   fire(fullScreenChanged, fullscreen);
 }

@@ -18,6 +18,15 @@ struct KeyEvent {
   bool alt = false;
 };
 
+// A game controller's button or axis, in SDL's numbers: which pad (its
+// instance id), which button or axis, and 1 or 0 for a button, the axis
+// position (-32768 to 32767) for an axis.
+struct ControllerEvent {
+  int instanceId = -1;
+  int control = 0;
+  int value = 0;
+};
+
 struct MouseEvent {
   double x = 0;  // window pixels
   double y = 0;
@@ -53,6 +62,8 @@ class Stage : public DisplayObject {
   // removed.
   std::vector<std::function<void(int)>> controllerAdded;
   std::vector<std::function<void(int)>> controllerRemoved;
+  Listeners<ControllerEvent> controllerButton;
+  Listeners<ControllerEvent> controllerAxis;
 
   // The stage's own frame and resize events, in the manner of stage event
   // listeners: removable (also while they run). The frame event runs after
@@ -76,6 +87,8 @@ class Stage : public DisplayObject {
   void dispatchFullScreen(bool fullscreen);
   void dispatchControllerAdded(int deviceIndex);
   void dispatchControllerRemoved(int instanceId);
+  void dispatchControllerButton(const ControllerEvent& e);
+  void dispatchControllerAxis(const ControllerEvent& e);
 
  private:
   std::atomic<double> frameRate_{60.0};

@@ -60,6 +60,12 @@ void FlxGame::onAddedToStage() {
   s->mouseWheel.push_back([](const MouseEvent& e) { FlxG::mouse.onWheel(e.wheel); });
   s->controllerAdded.push_back([](int index) { FlxG::gamepads.onControllerAdded(index); });
   s->controllerRemoved.push_back([](int id) { FlxG::gamepads.onControllerRemoved(id); });
+  s->controllerButton.push_back([](const ControllerEvent& e) {
+    FlxG::gamepads.onControllerButton(e.instanceId, e.control, e.value != 0);
+  });
+  s->controllerAxis.push_back([](const ControllerEvent& e) {
+    FlxG::gamepads.onControllerAxis(e.instanceId, e.control, e.value);
+  });
   s->focusChanged.push_back([this](bool f) { setFocus(f); });
   s->resized.push_back([s] {
     if (FlxG::state) FlxG::state->onResize(s->stageWidth, s->stageHeight);

@@ -4,7 +4,10 @@
 // state machine per FlxGamepadInputID. Axes and triggers count as pressed
 // while |value| is above the dead zone: the left stick's four directions
 // feed LEFT_STICK_DIGITAL_*, the triggers LEFT/RIGHT_TRIGGER(_BUTTON).
+// A button pressed, or a stick or trigger pushed, and let go again between
+// two steps reads as pressed in the next step and released in the one after.
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -29,7 +32,7 @@ class FlxGamepad {
   // wins when set.
   double deadZone = DEFAULT_DEAD_ZONE;
 
-  // Raw state (SDL or a test).
+  // Raw state (SDL's events and polls, or a test).
   void setButton(int inputId, bool down);
   void setAxis(Axis axis, double value);
   double getAxis(Axis axis) const { return axes_[axis]; }
@@ -63,8 +66,21 @@ class FlxGamepad {
  private:
   bool valid(int inputId) const { return inputId >= 0 && inputId < FlxGamepadInputID::COUNT; }
   double filtered(Axis axis) const;
+  // The next step sees only what is set after this one.
+  void forgetBetweenSteps();
+  static std::array<double, AXIS_COUNT> filled(double v) {
+    std::array<double, AXIS_COUNT> a;
+    a.fill(v);
+    return a;
+  }
   std::array<FlxInput, FlxGamepadInputID::COUNT> inputs_{};
   std::array<bool, FlxGamepadInputID::COUNT> raw_{};
+  // Buttons that went down since the last step, even if already up again.
+  std::array<bool, FlxGamepadInputID::COUNT> wentDown_{};
   std::array<double, AXIS_COUNT> axes_{};
+  // The lowest and highest value each axis was set to since the last step
+  // (infinities when it was not set); the level held now counts as well.
+  std::array<double, AXIS_COUNT> axisLow_ = filled(std::numeric_limits<double>::infinity());
+  std::array<double, AXIS_COUNT> axisHigh_ = filled(-std::numeric_limits<double>::infinity());
   double lastDeadZone_ = DEFAULT_DEAD_ZONE;
 };

@@ -26,14 +26,19 @@ constexpr std::pair<SDL_GameControllerButton, int> kButtons[] = {
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, ID::DPAD_RIGHT},
 };
 
+// SDL's axis range as -1 to 1.
+double axisValue(int sdlValue) {
+  return std::fmax(-1.0, std::fmin(1.0, sdlValue / 32767.0));
+}
+
 void pollSdl(FlxGamepad& pad) {
   if (!pad.controller) return;
   for (const auto& [button, id] : kButtons)
     pad.setButton(id, SDL_GameControllerGetButton(pad.controller, button) != 0);
   for (int a = 0; a < FlxGamepad::AXIS_COUNT; ++a) {
     auto axis = static_cast<SDL_GameControllerAxis>(a);
-    double v = SDL_GameControllerGetAxis(pad.controller, axis) / 32767.0;
-    pad.setAxis(static_cast<FlxGamepad::Axis>(a), std::fmax(-1.0, std::fmin(1.0, v)));
+    pad.setAxis(static_cast<FlxGamepad::Axis>(a),
+                axisValue(SDL_GameControllerGetAxis(pad.controller, axis)));
   }
 }
 }  // namespace
@@ -75,6 +80,25 @@ void FlxGamepadManager::onControllerRemoved(int instanceId) {
       disconnect(slot.get());
       return;
     }
+}
+
+FlxGamepad* FlxGamepadManager::byInstance(int instanceId) const {
+  for (const auto& slot : slots_)
+    if (slot && instanceId >= 0 && slot->instanceId == instanceId) return slot.get();
+  return nullptr;
+}
+
+void FlxGamepadManager::onControllerButton(int instanceId, int sdlButton, bool down) {
+  FlxGamepad* pad = byInstance(instanceId);
+  if (!pad) return;
+  for (const auto& [button, id] : kButtons)
+    if (button == sdlButton) pad->setButton(id, down);
+}
+
+void FlxGamepadManager::onControllerAxis(int instanceId, int sdlAxis, int sdlValue) {
+  FlxGamepad* pad = byInstance(instanceId);
+  if (pad && sdlAxis >= 0 && sdlAxis < FlxGamepad::AXIS_COUNT)
+    pad->setAxis(static_cast<FlxGamepad::Axis>(sdlAxis), axisValue(sdlValue));
 }
 
 FlxGamepad* FlxGamepadManager::connectVirtual(const std::string& name) {

@@ -39,6 +39,9 @@ class FlxGamepadManager : public FlxInputManager {
   // SDL events (device index when added, instance id when removed).
   void onControllerAdded(int deviceIndex);
   void onControllerRemoved(int instanceId);
+  // SDL's button and axis events (SDL's numbers and range), between polls.
+  void onControllerButton(int instanceId, int sdlButton, bool down);
+  void onControllerAxis(int instanceId, int sdlAxis, int sdlValue);
   // A pad driven by the caller through setButton/setAxis.
   FlxGamepad* connectVirtual(const std::string& name = "virtual gamepad");
   void disconnect(FlxGamepad* pad);
@@ -50,5 +53,6 @@ class FlxGamepadManager : public FlxInputManager {
 
  private:
   FlxGamepad* attach(std::unique_ptr<FlxGamepad> pad);
+  FlxGamepad* byInstance(int instanceId) const;
   std::vector<std::unique_ptr<FlxGamepad>> slots_;
 };

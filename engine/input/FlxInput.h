@@ -2,8 +2,9 @@
 // One button's state machine, shared by keys, mouse buttons and gamepad
 // buttons. A press or release from the platform lands in `current`; each
 // input step turns a JUST_ state into its lasting one once it has been
-// seen for a whole step, so a press and release between two steps reads
-// only as just released.
+// seen for a whole step. Through release() a press and release between two
+// steps reads only as just released; releaseAfterSeen() (keys) keeps such a
+// tap pressed for the next step and lets it go in the one after.
 enum class FlxInputState : int { JUST_RELEASED = -1, RELEASED = 0, PRESSED = 1, JUST_PRESSED = 2 };
 
 struct FlxInput {
@@ -17,16 +18,34 @@ struct FlxInput {
   bool justPressed() const { return current == FlxInputState::JUST_PRESSED; }
   bool justReleased() const { return current == FlxInputState::JUST_RELEASED; }
 
+  // Set while a tap's release waits for the step after the one that shows
+  // its press; a new press before then cancels it (the key is down again).
+  bool releasePending = false;
+
   // A press while already down (auto-repeat) stays PRESSED.
   void press() {
+    if (releasePending) {
+      releasePending = false;
+      return;
+    }
     last = current;
     current = pressed() ? FlxInputState::PRESSED : FlxInputState::JUST_PRESSED;
   }
   void release() {
+    releasePending = false;
     last = current;
     current = pressed() ? FlxInputState::JUST_RELEASED : FlxInputState::RELEASED;
   }
+  // A release that lets a press no step has seen yet count first: the
+  // release then lands at the step after the one that shows the press.
+  void releaseAfterSeen() {
+    if (current == FlxInputState::JUST_PRESSED && last != FlxInputState::JUST_PRESSED)
+      releasePending = true;
+    else
+      release();
+  }
   void update() {
+    if (releasePending && last == FlxInputState::JUST_PRESSED) release();
     if (last == FlxInputState::JUST_RELEASED && current == FlxInputState::JUST_RELEASED)
       current = FlxInputState::RELEASED;
     else if (last == FlxInputState::JUST_PRESSED && current == FlxInputState::JUST_PRESSED)
@@ -45,6 +64,7 @@ struct FlxInput {
   }
   // Straight to RELEASED, with no just-released step.
   void reset() {
+    releasePending = false;
     current = FlxInputState::RELEASED;
     last = FlxInputState::RELEASED;
   }

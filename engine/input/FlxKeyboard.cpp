@@ -8,7 +8,8 @@ void FlxKeyboard::onKeyDown(int code) {
 }
 
 void FlxKeyboard::onKeyUp(int code) {
-  if (enabled && valid(code)) keys_[code].release();
+  // A tap shorter than a frame still reads as pressed for one step.
+  if (enabled && valid(code)) keys_[code].releaseAfterSeen();
 }
 
 void FlxKeyboard::update() {

@@ -1,6 +1,8 @@
 #pragma once
 // FlxG::keys: the state of every key by the framework's key code. Platform
-// key events arrive between steps; update() (the input step) ages them.
+// key events arrive between steps; update() (the input step) ages them. A
+// key pressed and released between two steps reads as just pressed in the
+// next step and just released in the one after.
 // FlxKey::ANY asks about any key; FlxKey::NONE and unknown codes never match.
 #include <array>
 #include <vector>

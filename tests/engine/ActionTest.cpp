@@ -1,4 +1,7 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -46,11 +49,11 @@ TEST(FlxAction, ScriptedPressHeldPressedReleasedInTheRightFrames) {
   h.step(3);
   h.release(FlxKey::W);
   h.step(2);
-  h.press(FlxKey::UP);  // a tap between two frames
+  h.press(FlxKey::UP);  // a tap between two frames: pressed in one, released in the next
   h.release(FlxKey::UP);
-  h.step();
+  h.step(2);
   EXPECT_EQ(h.current<LaneReader>().log,
-            (std::vector<std::string>{"---", "HP-", "H--", "H--", "--R", "---", "--R"}));
+            (std::vector<std::string>{"---", "HP-", "H--", "H--", "--R", "---", "HP-", "--R"}));
 }
 
 TEST(FlxAction, UnknownKeyCodeNeverFires) {
@@ -147,6 +150,60 @@ TEST(FlxGamepad, StatesDeadZoneAndNames) {
   EXPECT_EQ(FlxGamepadInputID::toString(34), "LEFT_STICK_DIGITAL_UP");
   EXPECT_EQ(FlxGamepadInputID::fromString("dpad_left"), 13);
   EXPECT_FALSE(FlxGamepadInputID::toString(23).has_value());
+}
+
+// Pressed and let go again between two steps, each control still reads as
+// just pressed in the next step and just released in the one after.
+TEST(FlxGamepad, TapsBetweenStepsAreSeenOnce) {
+  Harness h;
+  h.start<FlxState>();
+  FlxGamepad* pad = h.connectGamepad();
+  pad->instanceId = 7;
+  struct Case {
+    const char* name;
+    int id;
+    std::function<void()> tap;
+  };
+  const Case cases[] = {
+      {"button", ID::A,
+       [&] {
+         pad->setButton(ID::A, true);
+         pad->setButton(ID::A, false);
+       }},
+      {"stick flicked left", ID::LEFT_STICK_DIGITAL_LEFT,
+       [&] {
+         pad->setAxis(FlxGamepad::LEFT_X, -0.9);
+         pad->setAxis(FlxGamepad::LEFT_X, 0);
+       }},
+      {"trigger pulled", ID::RIGHT_TRIGGER,
+       [&] {
+         pad->setAxis(FlxGamepad::TRIGGER_RIGHT, 1);
+         pad->setAxis(FlxGamepad::TRIGGER_RIGHT, 0);
+       }},
+      {"button by SDL's events", ID::DPAD_UP,
+       [] {
+         FlxG::gamepads.onControllerButton(7, SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+         FlxG::gamepads.onControllerButton(7, SDL_CONTROLLER_BUTTON_DPAD_UP, false);
+       }},
+      {"stick by SDL's events", ID::LEFT_STICK_DIGITAL_DOWN,
+       [] {
+         FlxG::gamepads.onControllerAxis(7, SDL_CONTROLLER_AXIS_LEFTY, 30000);
+         FlxG::gamepads.onControllerAxis(7, SDL_CONTROLLER_AXIS_LEFTY, 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    c.tap();
+    h.step();
+    EXPECT_TRUE(pad->justPressed(c.id)) << c.name;
+    h.step();
+    EXPECT_TRUE(pad->justReleased(c.id)) << c.name;
+    h.step();
+    EXPECT_TRUE(pad->released(c.id) && !pad->justReleased(c.id)) << c.name;
+  }
+  // Events of a pad that is not there change nothing.
+  FlxG::gamepads.onControllerButton(8, SDL_CONTROLLER_BUTTON_A, true);
+  h.step();
+  EXPECT_FALSE(pad->pressed(ID::A));
 }
 
 }  // namespace

@@ -29,6 +29,14 @@ TEST(SdlEventPump, EventsReachTheStageDispatchers) {
   stage.resized.push_back([&] { seen.push_back("resize " + std::to_string(stage.stageWidth)); });
   stage.focusChanged.push_back([&](bool f) { seen.push_back(f ? "focus" : "blur"); });
   stage.controllerAdded.push_back([&](int i) { seen.push_back("pad " + std::to_string(i)); });
+  auto control = [&](const char* kind) {
+    return [&seen, kind](const ControllerEvent& c) {
+      seen.push_back(std::string(kind) + " " + std::to_string(c.control) + " " +
+                     std::to_string(c.value) + " of " + std::to_string(c.instanceId));
+    };
+  };
+  stage.controllerButton.push_back(control("button"));
+  stage.controllerAxis.push_back(control("axis"));
 
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
@@ -67,6 +75,19 @@ TEST(SdlEventPump, EventsReachTheStageDispatchers) {
   e.cdevice.which = 0;
   dispatchSdlEvent(stage, e);
   e = {};
+  e.type = SDL_CONTROLLERBUTTONDOWN;
+  e.cbutton.which = 3;
+  e.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_UP;
+  dispatchSdlEvent(stage, e);
+  e.type = SDL_CONTROLLERBUTTONUP;
+  dispatchSdlEvent(stage, e);
+  e = {};
+  e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.which = 3;
+  e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+  e.caxis.value = -32768;
+  dispatchSdlEvent(stage, e);
+  e = {};
   e.type = SDL_WINDOWEVENT;
   e.window.event = SDL_WINDOWEVENT_CLOSE;
   EXPECT_FALSE(dispatchSdlEvent(stage, e));
@@ -74,9 +95,10 @@ TEST(SdlEventPump, EventsReachTheStageDispatchers) {
   e.type = SDL_QUIT;
   EXPECT_FALSE(dispatchSdlEvent(stage, e));
 
-  EXPECT_EQ(seen,
-            (std::vector<std::string>{"down 13 repeat shift", "up 87", "text é", "press 2 at 321",
-                                      "wheel -1", "resize 1920", "blur", "pad 0"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 13 repeat shift", "up 87", "text é",
+                                            "press 2 at 321", "wheel -1", "resize 1920", "blur",
+                                            "pad 0", "button 11 1 of 3", "button 11 0 of 3",
+                                            "axis 1 -32768 of 3"}));
 }
 
 }  // namespace

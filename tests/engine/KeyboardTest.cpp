@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <SDL2/SDL_keycode.h>
 
 #include "input/FlxKey.h"
@@ -90,13 +92,48 @@ TEST(FlxKeyboard, ScriptedPressHeldAndRelease) {
   EXPECT_TRUE(keys.released(FlxKey::A));
 }
 
-TEST(FlxKeyboard, TapBetweenStepsShowsOnlyAsJustReleased) {
-  FlxKeyboard keys;
-  keys.onKeyDown(FlxKey::Z);
-  keys.onKeyUp(FlxKey::Z);
-  keys.update();
-  EXPECT_FALSE(keys.justPressed(FlxKey::Z));
-  EXPECT_TRUE(keys.justReleased(FlxKey::Z));
+// Events between steps and what the steps after them show: a tap shorter
+// than a frame is pressed for one step and released in the next.
+TEST(FlxKeyboard, TapsBetweenStepsAreSeenOnce) {
+  enum Event { Down, Up, Step, Reset };
+  struct Case {
+    const char* name;
+    std::vector<Event> events;
+    // The state of the key after each step, in order.
+    std::vector<FlxInputState> seen;
+  };
+  using S = FlxInputState;
+  const Case cases[] = {
+      {"tap", {Down, Up, Step, Step, Step}, {S::JUST_PRESSED, S::JUST_RELEASED, S::RELEASED}},
+      {"tap, pressed again before the step",
+       {Down, Up, Down, Step, Step},
+       {S::JUST_PRESSED, S::PRESSED}},
+      {"tap, pressed again before its release lands",
+       {Down, Up, Step, Down, Step, Up, Step},
+       {S::JUST_PRESSED, S::PRESSED, S::JUST_RELEASED}},
+      {"held, then let go", {Down, Step, Up, Step}, {S::JUST_PRESSED, S::JUST_RELEASED}},
+      {"two taps a step apart",
+       {Down, Up, Step, Step, Down, Up, Step, Step},
+       {S::JUST_PRESSED, S::JUST_RELEASED, S::JUST_PRESSED, S::JUST_RELEASED}},
+      {"a tap the reset lets go", {Down, Up, Reset, Step, Step}, {S::JUST_RELEASED, S::RELEASED}},
+  };
+  for (const auto& c : cases) {
+    FlxKeyboard keys;
+    std::vector<FlxInputState> seen;
+    for (Event e : c.events) {
+      if (e == Down) keys.onKeyDown(FlxKey::Z);
+      if (e == Up) keys.onKeyUp(FlxKey::Z);
+      if (e == Reset) keys.reset();
+      if (e != Step) continue;
+      keys.update();
+      for (S state : {S::JUST_PRESSED, S::JUST_RELEASED, S::PRESSED, S::RELEASED})
+        if (keys.checkStatus(FlxKey::Z, state)) {
+          seen.push_back(state);
+          break;
+        }
+    }
+    EXPECT_EQ(seen, c.seen) << c.name;
+  }
 }
 
 TEST(FlxKeyboard, ResetReleasesHeldKeysAndNoneNeverMatches) {

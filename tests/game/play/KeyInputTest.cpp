@@ -232,6 +232,22 @@ TEST(KeyInput, JudgedAtTheSongPositionOfThePressFrame) {
   EXPECT_EQ(PlayState::sicks, 1);
 }
 
+TEST(KeyInput, ATapBetweenTwoFramesOfASlowMachineHitsItsNote) {
+  Harness::Options slow;
+  slow.frameSeconds = 1.0 / 15;
+  PlayHost host(chart(150, {section(true, {{1000, 0}})}), slow);
+  host.start();
+  ASSERT_TRUE(host.stepToSongTime(1000));
+  // Down and up again before the frame reads the keys.
+  host.h.press(kLaneKeys[0]);
+  host.h.release(kLaneKeys[0]);
+  host.h.step();
+  EXPECT_EQ(outcomeOf(host.play()), (Outcome{.sicks = 1}));
+  // Let go in the next frame: nothing is held after it.
+  host.h.step(2);
+  EXPECT_FALSE(FlxG::keys.pressed(kLaneKeys[0]));
+}
+
 TEST(KeyInput, ReceptorsShowPressedHeldAndConfirm) {
   PlayHost host(chart(150, {section(true, {{1000, 0}})}));
   host.start();
