@@ -28,6 +28,13 @@ bool isSet(const Value& object, std::string_view key) {
   return !member(object, key).is_null();
 }
 
+bool isWholeNumber(const Value& v) {
+  if (v.is_number_integer()) return true;
+  if (!v.is_number_float()) return false;
+  const double d = v.get<double>();
+  return std::isfinite(d) && std::trunc(d) == d;
+}
+
 bool toBool(const Value& v) {
   if (v.is_boolean()) return v.get<bool>();
   if (v.is_number()) return v.get<double>() != 0;

@@ -18,6 +18,9 @@ bool has(const Value& object, std::string_view key);
 // Present and not null.
 bool isSet(const Value& object, std::string_view key);
 
+// An integer, or a finite float with no fraction (2.0 as well as 2).
+bool isWholeNumber(const Value& v);
+
 bool toBool(const Value& v);
 double toFloat(const Value& v);
 int toInt(const Value& v);

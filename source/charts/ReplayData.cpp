@@ -19,7 +19,8 @@ std::string typeProblem(const std::string& key, const Json& value) {
   } else if (key == "isDownscroll") {
     ok = value.is_boolean();
   } else if (key == "songDiff") {
-    ok = value.is_number_integer();
+    // Other writers may spell a whole number as 2.0.
+    ok = vexa::json::isWholeNumber(value);
   } else if (key == "songNotes") {
     ok = value.is_array();
     if (ok) {

@@ -230,6 +230,19 @@ TEST_F(Replays, MissingOrMalformedFilesKeepTheDefaults) {
   }
 }
 
+TEST_F(Replays, AWholeDifficultyLoadsHoweverItIsSpelled) {
+  const std::pair<const char*, int> cases[] = {
+      {"2", 2}, {"2.0", 2}, {"0.0", 0}, {"-0.0", 0}, {"1e0", 1}};
+  for (const auto& [spelled, difficulty] : cases) {
+    writeReplay("whole.tarnReplay", std::string(R"({"songName":"fresh","songDiff":)") + spelled +
+                                        R"(,"songNotes":[5]})");
+    auto rep = Replay::LoadReplay("whole.tarnReplay");
+    EXPECT_EQ(rep->replay.songName(), "fresh") << spelled;
+    EXPECT_EQ(rep->replay.songDiff(), difficulty) << spelled;
+    EXPECT_EQ(rep->replay.songNotesLength(), 1u) << spelled;
+  }
+}
+
 TEST_F(Replays, OnlyBareNamesInsideTheFolderAreLoaded) {
   const std::string good = R"({"songName":"escape","songNotes":[1,2,3]})";
   std::ofstream(dataFolder.path() / "vexa" / "outside.tarnReplay") << good;
