@@ -108,6 +108,8 @@ class PlayState : public MusicBeatState {
   bool songStarted = false;
   bool paused = false;
   bool canPause = true;
+  // Set by the first endSong: a play ends once, whatever calls it again.
+  bool songEnded = false;
   bool inCutscene = false;
   bool camZooming = false;
   bool usesDialogue = false;

@@ -60,6 +60,8 @@ void PlayState::restoreMenuFpsCap() {
 }
 
 void PlayState::endSong() {
+  if (songEnded) return;
+  songEnded = true;
   if (curStage == "limo" && skyBG) skyBG->velocity.x = 0;
 
   // A playback records nothing and keeps no score; its settings go back.
@@ -136,7 +138,8 @@ void PlayState::endWeek(bool keepsScores) {
 
 bool PlayState::loadNextSongOfWeek() {
   const std::string next = storyPlaylist.front();
-  const std::string chartName = Highscore::formatSong(vexa::toLowerCase(next), storyDifficulty);
+  // The chart is named after the song's folder, as the week menu loads the first one.
+  const std::string chartName = Highscore::formatSong(Paths::songFolder(next), storyDifficulty);
   trace("LOADING NEXT SONG");
   trace(chartName);
 

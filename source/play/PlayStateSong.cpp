@@ -109,11 +109,9 @@ void PlayState::generateSong() {
 
 void PlayState::settleSongOffset() {
   const auto dir = SongOffsetFile::folder(SONG.song());
-  // Without a folder of its own the song keeps no offset file.
-  if (!dir) {
-    songOffset = 0;
-    return;
-  }
+  // Without a folder of its own the song keeps no offset file, and the
+  // offset stays what it was (a pause-menu shift survives the restart).
+  if (!dir) return;
   const std::string folder = "assets/data/" + Paths::songFolder(SONG.song()) + "/";
   std::error_code ec;
   if (!fs::is_directory(*dir, ec)) {

@@ -25,9 +25,7 @@ std::function<void()> MultiCallback::add(const std::string& id) {
   ++length;
   ++numRemaining;
   unfired.push_back(numberedId);
-  return [self = weak_from_this(), numberedId] {
-    if (auto owner = self.lock()) owner->fire(numberedId);
-  };
+  return [self = shared_from_this(), numberedId] { self->fire(numberedId); };
 }
 
 void MultiCallback::fire(const std::string& numberedId) {
@@ -128,7 +126,12 @@ void LoadingState::create() {
 
 void LoadingState::startLoading() {
   if (callbacks || switched_) return;
-  callbacks = MultiCallback::create([this] { onLoad(); });
+  // The pending loads keep the callbacks alive past this screen; the
+  // screen itself may be gone by the time the last one fires.
+  std::weak_ptr<FlxBasic> self = weak_from_this();
+  callbacks = MultiCallback::create([self] {
+    if (auto screen = std::static_pointer_cast<LoadingState>(self.lock())) screen->onLoad();
+  });
   auto introComplete = callbacks->add("introComplete");
   checkLoadSong(getSongPath());
   if (PlayState::SONG.needsVoices()) checkLoadSong(getVocalPath());

@@ -19,8 +19,8 @@
 class FlxSprite;
 
 // Gathers one-shot completion callbacks and runs a final callback each time
-// the last pending one fires. The fire-once functions it hands out hold it
-// weakly: once its owner drops it they do nothing.
+// the last pending one fires. The fire-once functions it hands out keep it
+// alive, so the final callback still runs after its owner has let go.
 class MultiCallback : public std::enable_shared_from_this<MultiCallback> {
  public:
   static std::shared_ptr<MultiCallback> create(std::function<void()> callback,

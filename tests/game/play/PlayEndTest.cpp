@@ -17,6 +17,7 @@
 #include "core/FlxTransitionableState.h"
 #include "display/FlxCamera.h"
 #include "display/FlxText.h"
+#include "input/FlxKey.h"
 #include "menus/FreeplayState.h"
 #include "menus/StoryMenuState.h"
 #include "online/NG.h"
@@ -110,6 +111,12 @@ const EndCase kEndCases[] = {
        PlayState::SONG.data["song"] = "Hallucination";
      },
      [](EndHost& h) { return h.nextIs<CutsceneState>(); }, "story"},
+    {"story, the next title has a blank",
+     [](EndHost& h) {
+       h.startStory({"Test Song", "Two Words"});
+     },
+     [](EndHost& h) { return h.nextIs<PlayState>() && PlayState::SONG.song() == "Two Words"; },
+     "play"},
     {"story, the next chart is missing",
      [](EndHost& h) {
        h.startStory({"Test Song", "Nowhere"});
@@ -154,6 +161,55 @@ TEST(PlayEnd, StoryLoadsTheNextChartOfTheDifficulty) {
     EXPECT_TRUE(FlxTransitionableState::skipNextTransOut);
     EXPECT_EQ(Highscore::songScores[Highscore::formatSong("Test Song", difficulty)], 250);
   }
+}
+
+// The song ends while its closing dialogue waits for the player: however
+// long it stays open, the play has ended once.
+TEST(PlayEnd, ASongEndsOnceWhileItsClosingDialogueStaysOpen) {
+  Song song = chart(150, {section(true, {{600, 0}})}, "Closing Song");
+  song.data["validScore"] = true;
+  song.data["needsVoices"] = false;
+  EndHost host(song);
+  host.startStory({"Closing Song", "Second"});
+  ASSERT_TRUE(host.play().usesEndDialogue);
+  const auto replaysBefore = replayFiles().size();
+  const int ended = static_cast<int>(play_test::kShortSongSeconds * 120);
+  ASSERT_TRUE(host.h.stepUntil([&] { return host.play().inCutscene; }, ended + 600));
+  const int score = Highscore::songScores.at("Closing Song");
+  const int campaign = PlayState::campaignScore;
+
+  // Three more song lengths with the dialogue open.
+  host.h.step(3 * ended);
+  ASSERT_TRUE(host.h.is<PlayState>());
+  EXPECT_EQ(host.next(), nullptr);
+  EXPECT_EQ(replayFiles().size(), replaysBefore + 1);
+  EXPECT_EQ(Highscore::songScores.at("Closing Song"), score);
+  EXPECT_FALSE(Highscore::songScores.contains("Second"));
+  EXPECT_EQ(PlayState::campaignScore, campaign);
+  EXPECT_EQ(PlayState::storyPlaylist, std::vector<std::string>{"Second"});
+  EXPECT_EQ(PlayState::SONG.song(), "Second");
+  EXPECT_FALSE(StoryMenuState::weekUnlocked[2]);
+  EXPECT_EQ(host.play().fReturn, "play");
+
+  // Read through the dialogue: the week goes on with its next song.
+  for (int i = 0; i < 4 && !host.next(); ++i) host.h.tap(FlxKey::ENTER);
+  host.h.step(30);
+  EXPECT_TRUE(host.h.is<PlayState>());
+  EXPECT_EQ(host.play().curSong, "Second");
+}
+
+TEST(PlayEnd, EndSongRunsOncePerPlay) {
+  EndHost host;
+  host.startStory({"Test Song", "Second", "Two Words"});
+  const auto replaysBefore = replayFiles().size();
+  host.play().songScore = 100;
+  host.play().endSong();
+  host.play().endSong();
+  EXPECT_EQ(replayFiles().size(), replaysBefore + 1);
+  EXPECT_EQ(PlayState::campaignScore, 100);
+  EXPECT_EQ(PlayState::storyPlaylist, (std::vector<std::string>{"Second", "Two Words"}));
+  EXPECT_EQ(PlayState::SONG.song(), "Second");
+  EXPECT_FALSE(Highscore::songScores.contains("Second"));
 }
 
 TEST(PlayEnd, TheNextPlayOfTheWeekStartsWhereTheCameraWas) {

@@ -137,6 +137,14 @@ void writeTree(testing_support::AssetTree& tree) {
               std::string("{\"song\":{\"song\":\"") + title +
                   "\",\"notes\":[],\"bpm\":120,\"needsVoices\":false,\"speed\":1,"
                   "\"player1\":\"bf\",\"player2\":\"dad\"}}");
+  // A next song whose title has a blank: its folder and chart are "two-words".
+  tree.file("assets/data/two-words/two-words.json",
+            "{\"song\":{\"song\":\"Two Words\",\"notes\":[],\"bpm\":120,"
+            "\"needsVoices\":false,\"speed\":1,\"player1\":\"bf\",\"player2\":\"dad\"}}");
+  // A song with a closing dialogue.
+  tree.ogg("assets/songs/closing-song/Inst.ogg", kShortSongSeconds);
+  tree.file("assets/data/closing-song/dialogueEnd.txt", ":dad:normal:Not bad.\n:bf:normal:Beep.\n");
+  tree.file("assets/data/dialogueEndList.txt", "closing-song\n");
   // The ways out of a play: game over, pause, song end.
   for (const char* sound :
        {"zbz_loss_sfx", "zbz_loss_sfx-pixel", "confirmMenu", "cancelMenu", "Lights_Shut_off"})

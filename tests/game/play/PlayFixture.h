@@ -46,7 +46,8 @@ constexpr std::pair<const char*, double> kExitMusic[] = {
     {"breakfast", 6}, {"menuLoop", 5}};
 // The length in seconds of one of them.
 double exitMusicSeconds(const std::string& key);
-// Seconds of the instrumentals of "High", "Cider" and "Idol" (no vocals).
+// Seconds of the instrumentals of "High", "Cider", "Idol" and "Closing Song"
+// (no vocals; "Closing Song" has a closing dialogue).
 constexpr double kShortSongSeconds = 5;
 
 // The countdown sounds in tick order; each is a 0.1 s tone of its own

@@ -209,8 +209,10 @@ TEST_F(OffsetFile, NoFolderOrATitleThatLeavesItWritesNothing) {
   PlayState::SONG = chart(150, {}, "Missing Song");
   EXPECT_DOUBLE_EQ(settle(4), 0);
   EXPECT_FALSE(fs::exists(dir / "assets/data/missing-song"));
+  // A title that names no folder of its own keeps the offset it has: a
+  // pause-menu shift on such a song lasts into the restart it asks for.
   PlayState::SONG = chart(150, {}, "../two-words");
-  EXPECT_DOUBLE_EQ(settle(4), 0);
+  EXPECT_DOUBLE_EQ(settle(4), 4);
   EXPECT_TRUE(offsetFiles().empty());
   EXPECT_FALSE(fs::exists(dir / "assets/data/0.offset"));
 }

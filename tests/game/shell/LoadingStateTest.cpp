@@ -136,6 +136,19 @@ TEST_F(LoadingStateTest, LoadsEverythingInOrderAndSwitchesAfterTheIntro) {
   EXPECT_EQ(FlxG::state, target);
 }
 
+TEST_F(LoadingStateTest, LoadsThatLandAfterTheScreenIsGoneSwitchNothing) {
+  addTracks("late-song");
+  Harness& h = startScreen("Late Song", true, 2);
+  loading(h);
+  FlxG::switchState(std::make_shared<FlxState>());
+  h.step();
+  ASSERT_FALSE(h.is<LoadingState>());
+  // The pending loads still finish and fire; the screen they belonged to is gone.
+  h.settle([] { return false; }, 300);
+  EXPECT_FALSE(h.is<Target>());
+  EXPECT_EQ(h.game().requestedState(), nullptr);
+}
+
 TEST_F(LoadingStateTest, WhatIsThereAlreadyIsSkipped) {
   addTracks("cached-song");
   Harness& h = startScreen("Cached Song", false, 0, kAll, [&] {

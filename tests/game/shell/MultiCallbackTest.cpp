@@ -75,13 +75,28 @@ TEST(MultiCallbackTest, DefaultIdAndSilenceWithoutLogId) {
   EXPECT_EQ(mc->length, 1);
 }
 
-TEST(MultiCallbackTest, FireOnceFunctionsOutliveTheirOwnerHarmlessly) {
-  bool done = false;
-  auto mc = MultiCallback::create([&] { done = true; });
-  auto fn = mc->add("late");
-  mc.reset();
-  fn();
-  EXPECT_FALSE(done);
+TEST(MultiCallbackTest, FireOnceFunctionsKeepTheObjectAliveAfterItsOwnerLetsGo) {
+  testing_support::TraceCapture traces;
+  int finals = 0;
+  std::weak_ptr<MultiCallback> watch;
+  std::function<void()> a, b;
+  {
+    auto mc = MultiCallback::create([&] { ++finals; }, "x");
+    watch = mc;
+    a = mc->add("a");
+    b = mc->add("b");
+  }
+  ASSERT_FALSE(watch.expired());
+  a();
+  EXPECT_EQ(finals, 0);
+  b();
+  EXPECT_EQ(finals, 1);
+  a();  // still answers, and still only once
+  EXPECT_EQ(finals, 1);
+  EXPECT_TRUE(traces.contains("x: already fired 0:a"));
+  a = nullptr;
+  b = nullptr;
+  EXPECT_TRUE(watch.expired());
 }
 
 }  // namespace
