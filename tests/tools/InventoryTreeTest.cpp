@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <fstream>
 #include <pugixml.hpp>
 
 #include "TreeFixture.h"
 #include "core/Inventory.h"
+#include "render/Image.h"
 
 namespace {
 
@@ -119,6 +121,53 @@ TEST(InventoryTree, IconGridHoldsTheTableCells) {
   EXPECT_EQ(w % 150, 0);
   EXPECT_EQ(h % 150, 0);
   EXPECT_GE((w / 150) * (h / 150), 24);
+}
+
+// Each face of the icon grid is drawn inside its cell: the outermost ring
+// of every cell the icon table uses is clear.
+TEST(InventoryTree, IconFacesStayInsideTheirCells) {
+  constexpr int kCell = 150, kColumns = 10, kCellsUsed = 24;
+  const auto grid = vexa::render::loadImageFile(builtTree().root() / "assets/images/iconGrid.png");
+  ASSERT_TRUE(grid);
+  auto opaque = [&](int x, int y) {
+    return (vexa::render::unpremultiply(grid->pixels[static_cast<size_t>(y) * grid->width + x]) >>
+            24) != 0;
+  };
+  for (int cell = 0; cell < kCellsUsed; ++cell) {
+    const int x0 = (cell % kColumns) * kCell, y0 = (cell / kColumns) * kCell;
+    int onTheEdge = 0;
+    for (int i = 0; i < kCell; ++i)
+      onTheEdge += opaque(x0 + i, y0) + opaque(x0 + i, y0 + kCell - 1) + opaque(x0, y0 + i) +
+                   opaque(x0 + kCell - 1, y0 + i);
+    EXPECT_EQ(onTheEdge, 0) << "cell " << cell;
+  }
+}
+
+// The player of the game-over screen, falling, lying and getting up, is
+// drawn inside every frame: no trimmed region reaches its frame's edge.
+TEST(InventoryTree, TheFallenPlayerLiesInsideHisFrames) {
+  const std::pair<const char*, std::vector<std::string>> atlases[] = {
+      {"assets/images/characters/bf.xml",
+       {"BF dies", "BF Dead Loop", "BF Dead confirm", "Bf passing out"}},
+      {"assets/images/retro/bfPixelsDEAD.xml", {""}},
+  };
+  for (const auto& [file, prefixes] : atlases) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((builtTree().root() / file).c_str())) << file;
+    int checked = 0;
+    for (pugi::xml_node n : doc.document_element().children("SubTexture")) {
+      const std::string name = n.attribute("name").value();
+      if (std::none_of(prefixes.begin(), prefixes.end(),
+                       [&](const std::string& p) { return name.starts_with(p); }))
+        continue;
+      const int w = n.attribute("width").as_int(), h = n.attribute("height").as_int(),
+                fx = n.attribute("frameX").as_int(), fy = n.attribute("frameY").as_int(),
+                fw = n.attribute("frameWidth").as_int(), fh = n.attribute("frameHeight").as_int();
+      EXPECT_TRUE(fx < 0 && fy < 0 && w - fx < fw && h - fy < fh) << file << " " << name;
+      ++checked;
+    }
+    EXPECT_GT(checked, 0) << file;
+  }
 }
 
 TEST(InventoryTree, SoundsDecodeAndLastAsTheGameNeeds) {

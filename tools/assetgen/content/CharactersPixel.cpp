@@ -68,9 +68,14 @@ CharacterArt bfPixelDead() {
                pixelAnim("Retry Loop", Motion::DeathLoop, 8, -37, 0, true),
                pixelAnim("RETRY CONFIRM", Motion::DeathConfirm, 12, -37, 0)};
   Build b = builds::pixelBoyfriend();
-  auto figure = pixelFigure(b, -1, false);
-  art.paint = [figure](Canvas& c, Vec2 ground, const CharAnim& a, int f) {
-    figure(c, ground, a, f);
+  art.paint = [b](Canvas& c, Vec2 ground, const CharAnim& a, int f) {
+    // Falling back the whole way from his heels he would lie half out of
+    // the frame, through its floor: he lands a little forward of where he
+    // stood, on top of the floor.
+    constexpr float kFallSlide = 12, kFallLift = 6;
+    const Pose p = framePose(-1, false, a, f, {});
+    const Vec2 at{ground.x - kFallSlide * p.lying, ground.y - kFallLift * p.lying};
+    drawOutlined(c, [&](Canvas& lc) { drawFigure(lc, b, p, at, -1, 1.0f); });
     if (a.motion == Motion::FirstDeath) return;
     bool on = a.motion == Motion::DeathConfirm || f % 4 < 3;
     Color col = a.motion == Motion::DeathConfirm ? (f % 2 ? colors::white : Color::hex(0xFFE14A))

@@ -29,6 +29,11 @@ ScreenDir singDirection(Motion m) {
 
 namespace {
 
+// How far a fallen figure lies back (1 would be flat on the floor).
+constexpr float kLyingDead = 0.85f;
+// How far the back arm swings in towards the body once he lies down.
+constexpr float kArmTuck = 1.4f;
+
 float ease(float t) {
   return t * t * (3 - 2 * t);
 }
@@ -150,7 +155,8 @@ Pose motionPose(Motion m, int f, int n, const Pose& base, float nativeFacing, bo
       p.eyes = Eyes::Dead;
       p.mouth = Mouth::Oh;
       p.armFront = {1.2f + 1.4f * t, 0.2f};
-      p.armBack = {-1.0f, 0.2f};
+      // Tucked in as he goes down, so the hand stays above the floor.
+      p.armBack = {-1.0f + kArmTuck * p.lying, 0.2f};
       break;
     case Motion::FirstDeath: {
       // Knocked back, knees buckle, then a collapse to the floor.
@@ -159,35 +165,41 @@ Pose motionPose(Motion m, int f, int n, const Pose& base, float nativeFacing, bo
       p.mouth = t < 0.3f ? Mouth::Oh : Mouth::Flat;
       p.x = -20 * hit;
       p.crouch = 40 * ease(std::min(1.0f, t * 1.5f));
-      p.lying = t > 0.45f ? ease((t - 0.45f) / 0.55f) * 0.92f : 0;
+      p.lying = t > 0.45f ? ease((t - 0.45f) / 0.55f) * kLyingDead : 0;
       p.armFront = {0.8f + 1.5f * hit, 0.4f};
-      p.armBack = {-1.6f * hit, 0.3f};
+      // Flung back, then tucked in as he lands: stretched out it would
+      // reach through the floor and out of the frame.
+      p.armBack = {-1.6f * hit + kArmTuck * (p.lying / kLyingDead), 0.3f};
       p.tint = Color::hex(0x4040A0);
       p.tintAmount = 0.45f * t;
       break;
     }
     case Motion::DeathLoop:
-      p.lying = 0.92f;
+      p.lying = kLyingDead;
       p.crouch = 40;
       p.x = -20;
       p.eyes = Eyes::Dead;
       p.mouth = Mouth::Flat;
       p.armFront = {2.3f, 0.4f};
-      p.armBack = {-1.6f, 0.3f};
+      p.armBack = {-1.6f + kArmTuck, 0.3f};
       p.tint = Color::hex(0x4040A0);
       p.tintAmount = 0.45f + 0.1f * std::sin(t * 2 * kPi);
       p.y = -3 * std::sin(t * 2 * kPi);
       break;
-    case Motion::DeathConfirm:
-      // Back on the feet with a flash: ready to try again.
-      p.lying = 0.92f * (1 - ease(std::min(1.0f, t * 2.5f)));
-      p.crouch = 40 * (1 - ease(std::min(1.0f, t * 2.5f)));
+    case Motion::DeathConfirm: {
+      // Back on the feet with a flash: ready to try again. He gets up from
+      // where the loop left him.
+      const float down = 1 - ease(std::min(1.0f, t * 2.5f));
+      p.lying = kLyingDead * down;
+      p.crouch = 40 * down;
       p.eyes = Eyes::Happy;
       p.mouth = Mouth::Grin;
       p.armFront = {2.6f, -0.3f};
+      p.armBack = {-1.6f + kArmTuck, 0.3f};  // as he lay
       p.tint = colors::white;
       p.tintAmount = 0.7f * (1 - t);
       break;
+    }
     case Motion::DanceBeat: {
       // Frames 0-14 lean to one side, 15-29 to the other; 30 leads into 0.
       int g = f == 30 ? 14 : f % 15;
