@@ -1,5 +1,6 @@
 #include "menus/FreeplayState.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/Assets.h"
@@ -41,6 +42,12 @@ constexpr int kScoreSnap = 10;
 constexpr double kBopZoom = 0.015;
 constexpr double kBopTime = 0.1;
 constexpr double kNeighbourAlpha = 0.6;
+// The score's corner: where its text starts, the room kept between its last
+// digit and the screen's edge, and the panel behind it.
+constexpr double kScoreColumn = 0.7;
+constexpr double kScoreEdgeRoom = 6;
+constexpr double kPanelShare = 0.35;
+constexpr int kPanelHeight = 66;
 
 double alphaForSlot(double targetY) {
   if (targetY == 0) return 1;
@@ -110,11 +117,11 @@ void FreeplayState::create() {
   }
   FlxTimer::create()->start(kListDelay, [this](FlxTimer&) { showList(); });
 
-  scoreText = std::make_shared<FlxText>(FlxG::width * 0.7, 5, 0, "", 32);
+  scoreText = std::make_shared<FlxText>(FlxG::width * kScoreColumn, 5, 0, "", 32);
   scoreText->setFormat(Paths::font("vcr.ttf"), 32, 0xFFFFFFFF, "right");
 
-  auto scoreBG = std::make_shared<FlxSprite>(scoreText->x - 6, 0);
-  scoreBG->makeGraphic(static_cast<int>(FlxG::width * 0.35), 66, 0xFF000000);
+  scoreBG = std::make_shared<FlxSprite>(scoreText->x - kScoreEdgeRoom, 0);
+  scoreBG->makeGraphic(static_cast<int>(FlxG::width * kPanelShare), kPanelHeight, 0xFF000000);
   scoreBG->setAlpha(0.6);
   add(scoreBG);
 
@@ -133,6 +140,19 @@ void FreeplayState::create() {
   MusicBeatState::create();
 }
 
+void FreeplayState::keepScoreOnScreen() {
+  // A long score would run past the right edge and lose its last digits:
+  // the text then moves left as far as it needs, and the panel follows it
+  // and still reaches the edge.
+  scoreText->x =
+      std::min(FlxG::width * kScoreColumn, FlxG::width - kScoreEdgeRoom - scoreText->width);
+  scoreBG->x = scoreText->x - kScoreEdgeRoom;
+  const int panelWidth = std::max(static_cast<int>(FlxG::width * kPanelShare),
+                                  static_cast<int>(std::ceil(FlxG::width - scoreBG->x)));
+  if (panelWidth != static_cast<int>(scoreBG->width))
+    scoreBG->makeGraphic(panelWidth, kPanelHeight, 0xFF000000);
+}
+
 void FreeplayState::showList() {
   add(grpSongs);
   for (const auto& icon : iconArray) add(icon);
@@ -146,6 +166,7 @@ void FreeplayState::update(double elapsed) {
   lerpScore = static_cast<int>(std::floor(FlxMath::lerp(lerpScore, intendedScore, kScoreLerp)));
   if (std::abs(lerpScore - intendedScore) <= kScoreSnap) lerpScore = intendedScore;
   scoreText->setText("PERSONAL BEST: " + std::to_string(lerpScore));
+  keepScoreOnScreen();
 
   auto& controls = getControls();
   const bool upP = controls.getUP_P();

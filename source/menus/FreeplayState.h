@@ -57,6 +57,8 @@ class FreeplayState : public MusicBeatState {
 
   std::shared_ptr<FlxText> scoreText;
   std::shared_ptr<FlxText> diffText;
+  // The dark panel behind the score and difficulty.
+  std::shared_ptr<FlxSprite> scoreBG;
   // The score shown, counting towards intendedScore.
   int lerpScore = 0;
   int intendedScore = 0;
@@ -76,4 +78,5 @@ class FreeplayState : public MusicBeatState {
  private:
   void accept();
   void showList();
+  void keepScoreOnScreen();
 };

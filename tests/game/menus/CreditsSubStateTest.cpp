@@ -12,6 +12,7 @@
 #include "menus/MainMenuState.h"
 #include "shell/StateOrigin.h"
 #include "sound/FlxSound.h"
+#include "util/StringUtil.h"
 #include "util/UrlOpener.h"
 
 namespace {
@@ -133,6 +134,19 @@ TEST_F(CreditsSubStateTest, AcceptOpensTheHighlightedPageEachTime) {
     EXPECT_EQ(link.rfind("https://", 0), 0u) << link;
     EXPECT_EQ(opened, (std::vector<std::string>{link, link}));
   }
+}
+
+// Unless the build names other pages, every link leads to a page of its
+// contributor under the reserved example domain.
+TEST(CreditsLinks, DefaultToPagesUnderTheExampleDomain) {
+#ifndef VEXA_CREDIT_LINKS_ARE_DEFAULTS
+  GTEST_SKIP() << "this build sets its own credit links";
+#else
+  for (const auto& c : CreditsSubState::contributors) {
+    if (*c.link == '\0') continue;
+    EXPECT_EQ(std::string(c.link), "https://example.org/credits/" + vexa::toLowerCase(c.name));
+  }
+#endif
 }
 
 TEST_F(CreditsSubStateTest, ALinkThatDoesNotOpenIsLogged) {

@@ -228,6 +228,27 @@ TEST_F(FreeplayStateTest, ShownScoreCountsTowardsTheBestScore) {
   EXPECT_EQ(Highscore::songScores.at("Hopscotch-hard"), 0);
 }
 
+// However many digits the best score has, it ends inside the screen, on
+// the panel; a short one stays where the corner starts.
+TEST_F(FreeplayStateTest, TheBestScoreStaysOnScreenWhateverItsLength) {
+  FreeplayState::addWeek(kWeekOne, 1);
+  for (int best : {0, 35000, 999999, 123456789}) {
+    SCOPED_TRACE(best);
+    Highscore::setScore("Hopscotch", best);
+    auto& s = open();
+    h->step(60);  // counted all the way up
+    ASSERT_EQ(s.scoreText->getText(), "PERSONAL BEST: " + std::to_string(best));
+    const double right = s.scoreText->x + s.scoreText->width;
+    EXPECT_LE(right, FlxG::width);
+    if (best == 0)
+      EXPECT_DOUBLE_EQ(s.scoreText->x, 896);
+    else
+      EXPECT_LE(s.scoreText->x, 896);
+    EXPECT_LE(s.scoreBG->x, s.scoreText->x);
+    EXPECT_GE(s.scoreBG->x + s.scoreBG->width, FlxG::width);
+  }
+}
+
 TEST_F(FreeplayStateTest, MovingDownHidesTheEntryLeavingTheTopAtOnce) {
   FreeplayState::addWeek(kWeekOne, 1);
   FreeplayState::addWeek({"Faceoff"}, 2);
