@@ -48,6 +48,7 @@ void FlxGame::onAddedToStage() {
   FlxG::inputs.registerBuiltIn(&FlxG::gamepads);
   s->keyDown.push_back([](const KeyEvent& e) { FlxG::keys.onKeyDown(e.keyCode); });
   s->keyUp.push_back([](const KeyEvent& e) { FlxG::keys.onKeyUp(e.keyCode); });
+  s->textInput.push_back([](const std::string& text) { FlxG::keys.onText(text); });
   s->mouseMove.push_back([](const MouseEvent& e) { FlxG::mouse.onMove(e.x, e.y); });
   s->mouseDown.push_back([](const MouseEvent& e) {
     FlxG::mouse.onMove(e.x, e.y);

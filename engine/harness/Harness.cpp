@@ -11,6 +11,8 @@
 #include "assets/Assets.h"
 #include "base/MainThread.h"
 #include "base/Workers.h"
+#include "ui/FlxUI.h"
+#include "ui/FlxUIInputText.h"
 
 namespace {
 void throwInstead(const std::string&) {}
@@ -36,6 +38,8 @@ void resetFacilities() {
   FlxG::gamepads.globalDeadZone = 0;
   Assets::reset();
   FlxG::sound.clearCache();
+  FlxUI::resetStatics();
+  FlxUIInputText::resetStatics();
 }
 }  // namespace
 
@@ -169,6 +173,10 @@ void Harness::hold(int keyCode, int frames) {
   press(keyCode);
   step(frames);
   release(keyCode);
+}
+
+void Harness::typeText(const std::string& utf8) {
+  app_->stage().dispatchText(utf8);
 }
 
 vexa::render::RecordingRenderer& Harness::renderer() const {

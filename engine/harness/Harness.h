@@ -94,6 +94,9 @@ class Harness {
   void tap(int keyCode);
   // Press, `frames` frames, release.
   void hold(int keyCode, int frames);
+  // Text from the platform's text input (what a focused field types); the
+  // keys themselves are not pressed.
+  void typeText(const std::string& utf8);
 
   // The mouse, in window pixels; buttons 0 left, 1 middle, 2 right.
   void moveMouse(double x, double y);

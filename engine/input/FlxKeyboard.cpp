@@ -4,7 +4,9 @@
 #include "input/FlxKey.h"
 
 void FlxKeyboard::onKeyDown(int code) {
-  if (enabled && valid(code)) keys_[code].press();
+  if (!enabled || !valid(code)) return;
+  keys_[code].press();
+  pendingTyping_.push_back({{}, code});
 }
 
 void FlxKeyboard::onKeyUp(int code) {
@@ -12,12 +14,20 @@ void FlxKeyboard::onKeyUp(int code) {
   if (enabled && valid(code)) keys_[code].releaseAfterSeen();
 }
 
+void FlxKeyboard::onText(const std::string& utf8) {
+  if (enabled && !utf8.empty()) pendingTyping_.push_back({utf8, -1});
+}
+
 void FlxKeyboard::update() {
   for (FlxInput& k : keys_) k.update();
+  typed_ = std::move(pendingTyping_);
+  pendingTyping_.clear();
 }
 
 void FlxKeyboard::reset() {
   for (FlxInput& k : keys_) k.release();
+  pendingTyping_.clear();
+  typed_.clear();
 }
 
 int FlxKeyboard::first(FlxInputState status) const {

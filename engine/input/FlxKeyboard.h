@@ -4,7 +4,10 @@
 // key pressed and released between two steps reads as just pressed in the
 // next step and just released in the one after.
 // FlxKey::ANY asks about any key; FlxKey::NONE and unknown codes never match.
+// Text fields read what was typed since the last step (text from the
+// platform's text input, and every key-down, auto-repeat included), in order.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "input/FlxInput.h"
@@ -16,9 +19,17 @@ class FlxKeyboard : public FlxInputManager {
 
   bool enabled = true;
 
-  // Platform events (from the stage).
+  // One piece of typing: text (UTF-8) or a key-down (`keyCode`, text empty).
+  struct Typed {
+    std::string text;
+    int keyCode = -1;
+  };
+
+  // Platform events (from the stage). A key-down repeated by the platform
+  // counts as typing again but leaves the key pressed.
   void onKeyDown(int code);
   void onKeyUp(int code);
+  void onText(const std::string& utf8);
 
   void update() override;
   // Releases every held key: it reads just released in the next step.
@@ -42,9 +53,13 @@ class FlxKeyboard : public FlxInputManager {
   int firstJustPressed() const;
   int firstJustReleased() const;
   std::vector<int> getIsDown() const;
+  // What was typed before this step, in the order it arrived.
+  const std::vector<Typed>& typed() const { return typed_; }
 
  private:
   static bool valid(int code) { return code >= 0 && code < NUM_KEYS; }
   int first(FlxInputState status) const;
   std::array<FlxInput, NUM_KEYS> keys_{};
+  std::vector<Typed> pendingTyping_;
+  std::vector<Typed> typed_;
 };

@@ -1,6 +1,8 @@
 #include "beat/Conductor.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "base/Log.h"
@@ -59,7 +61,8 @@ void Conductor::mapBPMChanges(const Song& song) {
     trace("chart has no usable bpm, mapping at ", vexa::floatToText(bpm));
     running = bpm;
   }
-  int steps = 0;
+  // Wide enough for any sum of lengths; an entry's step saturates.
+  long long steps = 0;
   double position = 0;
 
   const std::vector<Section> sections = song.notes();
@@ -71,7 +74,10 @@ void Conductor::mapBPMChanges(const Song& song) {
         trace("section ", i, " changes to an unusable bpm; keeping ", vexa::floatToText(running));
       } else if (tempo != running) {
         running = tempo;
-        map.push_back({steps, position, running});
+        map.push_back(
+            {static_cast<int>(std::clamp<long long>(steps, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max())),
+             position, running});
       }
     }
     int length = section.lengthInSteps();

@@ -69,9 +69,12 @@ void MusicBeatState::update(double elapsed) {
 }
 
 int MusicBeatState::stepAtSongPosition(bool includeEntryAtPosition) {
+  return stepAtTime(Conductor::songPosition, includeEntryAtPosition);
+}
+
+int MusicBeatState::stepAtTime(double position, bool includeEntryAtPosition) {
   int stepTime = 0;
   double songTime = 0;
-  const double position = Conductor::songPosition;
   for (const auto& entry : Conductor::bpmChangeMap) {
     bool reached = includeEntryAtPosition ? position >= entry.songTime : position > entry.songTime;
     if (reached) {

@@ -47,4 +47,6 @@ class MusicBeatState : public FlxUIState {
   // at or before the song position (`includeEntryAtPosition`) or strictly
   // before it.
   static int stepAtSongPosition(bool includeEntryAtPosition);
+  // The same for any time in ms (the chart editor reads the music's own).
+  static int stepAtTime(double position, bool includeEntryAtPosition);
 };
