@@ -66,6 +66,10 @@ TEST(Bitmap, ObjectsOverTheGameStayUnderTheVolumeDisplay) {
   ASSERT_FALSE(overlay.empty());
   EXPECT_EQ(overlay.front().texture, "pic");
   EXPECT_NE(overlay.back().texture, "pic");
+  // The volume display is the framework's own: hide it for the tests after.
+  auto& tray = FlxG::sound.soundTray;
+  tray.visible = tray.active = false;
+  tray.y = -FlxSoundTray::kHeight;
 }
 
 TEST(Stage, FrameAndResizeEventsRunAfterTheGameAndCanBeRemoved) {

@@ -264,6 +264,7 @@ TEST_F(FlxSoundTest, VolumeKeysActOnReleaseAndAreSavedWhenTheTrayHides) {
   h.step(12);
   EXPECT_EQ(capture->rms(from, capture->frames() - from), 0);
   sound.muted = false;
+  sound.setVolume(1);
   FlxG::save.data.erase("volume");
   FlxG::save.data.erase("mute");
 }
