@@ -1,8 +1,8 @@
 #pragma once
 // A state that may carry an in and an out transition. Both are empty unless
 // a screen or the static defaults give one; with none the state acts as a
-// plain FlxState. (No screen of the game sets one, so playing them is not
-// built: the data is kept for the screens that read it.)
+// plain FlxState. Transitions are kept as data for the screens that read
+// them; the state does not play them.
 #include <memory>
 #include <string>
 

@@ -8,6 +8,7 @@
 #include "assets/Preloader.h"
 #include "base/Log.h"
 #include "display/Font.h"
+#include "shell/AssetLayout.h"
 
 const std::vector<std::pair<std::string, std::string>> ApplicationMain::metadata = {
     {"build", build},
@@ -18,9 +19,7 @@ const std::vector<std::pair<std::string, std::string>> ApplicationMain::metadata
     {"version", version},
 };
 
-const std::vector<std::string> ManifestResources::libraryNames = {
-    "songs", "shared", "tutorial", "week1",    "week2",  "week3",
-    "week4", "week5",  "week6",    "dialogue", "default"};
+const std::vector<std::string> ManifestResources::libraryNames = AssetLayout::libraries();
 std::string ManifestResources::rootPath;
 std::vector<Assets::LibraryPtr> ManifestResources::preloadLibraries;
 std::vector<std::string> ManifestResources::preloadLibraryNames;

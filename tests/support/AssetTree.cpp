@@ -7,17 +7,12 @@
 
 #include "PngFile.h"
 #include "assets/Assets.h"
+#include "shell/AssetLayout.h"
 #include "sound/OggVorbisEncoder.h"
 
 namespace fs = std::filesystem;
 
 namespace testing_support {
-
-namespace {
-const std::vector<std::string> kNamedLibraries = {"songs", "shared",  "tutorial", "week1",
-                                                  "week2", "week3",   "week4",    "week5",
-                                                  "week6", "dialogue"};
-}  // namespace
 
 AssetTree::AssetTree() = default;
 
@@ -27,21 +22,11 @@ AssetTree::~AssetTree() {
 }
 
 std::string AssetTree::libraryOf(const std::string& relativePath) {
-  for (const auto& name : kNamedLibraries)
-    if (relativePath.rfind("assets/" + name + "/", 0) == 0) return name;
-  return "default";
+  return AssetLayout::libraryOf(relativePath);
 }
 
 AssetType AssetTree::typeFor(const std::string& library, const std::string& path) {
-  std::string ext = fs::path(path).extension().string();
-  if (ext == ".png" || ext == ".jpg") return AssetType::IMAGE;
-  if (ext == ".ogg" || ext == ".wav")
-    return (library == "songs" || path.find("/music/") != std::string::npos) ? AssetType::MUSIC
-                                                                             : AssetType::SOUND;
-  if (ext == ".ttf" || ext == ".otf") return AssetType::FONT;
-  for (const char* text : {".txt", ".xml", ".json", ".lua", ".lyric", ".offset", ".frag", ".vert"})
-    if (ext == text) return AssetType::TEXT;
-  return AssetType::BINARY;
+  return assetTypeFromString(AssetLayout::typeOf(path, library)).value_or(AssetType::BINARY);
 }
 
 AssetTree& AssetTree::file(const std::string& relativePath, const std::string& content,

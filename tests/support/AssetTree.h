@@ -47,13 +47,14 @@ class AssetTree {
 
   // The kind the built tree gives a file.
   static AssetType typeFor(const std::string& library, const std::string& relativePath);
+  // The library the built tree puts a file in.
+  static std::string libraryOf(const std::string& relativePath);
 
  private:
   struct Entry {
     std::string path;
     AssetType type;
   };
-  static std::string libraryOf(const std::string& relativePath);
 
   TempDir dir_{"vexa-assets"};
   std::vector<Entry> entries_;

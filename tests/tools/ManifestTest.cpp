@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "AssetTree.h"
 #include "TreeFixture.h"
 #include "core/Inventory.h"
 #include "core/Manifest.h"
@@ -31,29 +32,44 @@ TEST(ManifestRules, LibraryFollowsTheFolderAfterAssets) {
     EXPECT_EQ(assetgen::libraryOfPath(c.path), c.library) << c.path;
 }
 
+struct TypeCase {
+  const char* path;
+  const char* library;
+  const char* type;
+};
+
+const TypeCase kTypeCases[] = {
+    {"assets/images/a.png", "default", "IMAGE"},
+    {"assets/images/a.JPG", "default", "IMAGE"},
+    {"assets/sounds/a.ogg", "default", "SOUND"},
+    {"assets/music/a.ogg", "default", "MUSIC"},
+    {"assets/music/a.OGG", "default", "MUSIC"},
+    {"assets/dialogue/music/a.ogg", "dialogue", "MUSIC"},
+    {"assets/songs/x/Inst.ogg", "songs", "MUSIC"},
+    {"assets/sounds/a.wav", "default", "SOUND"},
+    {"assets/fonts/vcr.ttf", "default", "FONT"},
+    {"assets/fonts/pixel.otf", "default", "FONT"},
+    {"assets/images/a.xml", "default", "TEXT"},
+    {"assets/data/a/modchart.lua", "default", "TEXT"},
+    {"assets/data/a/lyrics.lyric", "default", "TEXT"},
+    {"assets/data/a/0.offset", "default", "TEXT"},
+    {"assets/shaders/a.frag", "default", "TEXT"},
+    {"assets/videos/a.mp4", "default", "BINARY"},
+    {"assets/data/README", "default", "BINARY"},
+};
+
 TEST(ManifestRules, TypesFollowTheExtensionAndTheMusicFolders) {
-  struct Case {
-    const char* path;
-    const char* library;
-    const char* type;
-  };
-  for (Case c : {Case{"assets/images/a.png", "default", "IMAGE"},
-                 Case{"assets/images/a.JPG", "default", "IMAGE"},
-                 Case{"assets/sounds/a.ogg", "default", "SOUND"},
-                 Case{"assets/music/a.ogg", "default", "MUSIC"},
-                 Case{"assets/dialogue/music/a.ogg", "dialogue", "MUSIC"},
-                 Case{"assets/songs/x/Inst.ogg", "songs", "MUSIC"},
-                 Case{"assets/sounds/a.wav", "default", "SOUND"},
-                 Case{"assets/fonts/vcr.ttf", "default", "FONT"},
-                 Case{"assets/fonts/pixel.otf", "default", "FONT"},
-                 Case{"assets/images/a.xml", "default", "TEXT"},
-                 Case{"assets/data/a/modchart.lua", "default", "TEXT"},
-                 Case{"assets/data/a/lyrics.lyric", "default", "TEXT"},
-                 Case{"assets/data/a/0.offset", "default", "TEXT"},
-                 Case{"assets/shaders/a.frag", "default", "TEXT"},
-                 Case{"assets/videos/a.mp4", "default", "BINARY"},
-                 Case{"assets/data/README", "default", "BINARY"}})
+  for (const TypeCase& c : kTypeCases)
     EXPECT_EQ(assetgen::assetTypeOf(c.path, c.library), c.type) << c.path;
+}
+
+// The trees the tests write get the types and libraries the generator gives.
+TEST(ManifestRules, TestTreesFollowTheGeneratorsRules) {
+  for (const TypeCase& c : kTypeCases) {
+    EXPECT_EQ(testing_support::AssetTree::libraryOf(c.path), c.library) << c.path;
+    EXPECT_STREQ(toString(testing_support::AssetTree::typeFor(c.library, c.path)), c.type)
+        << c.path;
+  }
 }
 
 TEST(Manifests, EveryLibraryHasOneWithItsRootPath) {

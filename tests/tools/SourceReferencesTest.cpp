@@ -2,6 +2,9 @@
 // small text, and the game's sources against the generated tree.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "TestPaths.h"
 #include "TreeFixture.h"
 #include "check/SourceReferences.h"
@@ -46,6 +49,18 @@ TEST(SourceReferences, ReportsMissingAssetsAndPrefixes) {
   ASSERT_EQ(problems.size(), 2u);
   EXPECT_NE(problems[0].find("notASound"), std::string::npos);
   EXPECT_NE(problems[1].find("no such frames"), std::string::npos);
+}
+
+// A check over a folder that moved away, or holds no sources, must not pass.
+TEST(SourceReferences, AMissingOrEmptySourceFolderIsAProblem) {
+  testing_support::TempDir dir;
+  std::filesystem::create_directories(dir / "empty" / "play");
+  std::ofstream(dir / "empty" / "play" / "notes.txt") << "Paths::image(\"absent\")";
+  for (const auto& folder : {dir / "gone", dir / "empty"}) {
+    auto problems = checkSourceReferences(builtTree(), folder);
+    ASSERT_EQ(problems.size(), 1u) << folder;
+    EXPECT_NE(problems[0].find(folder.string()), std::string::npos) << problems[0];
+  }
 }
 
 TEST(SourceReferences, EveryIdTheGameNamesResolves) {

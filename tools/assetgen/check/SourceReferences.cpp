@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <system_error>
 
 #include "core/Asset.h"
 
@@ -113,11 +114,14 @@ std::vector<std::string> checkSourceText(const AssetTree& tree, const std::strin
 
 std::vector<std::string> checkSourceReferences(const AssetTree& tree, const fs::path& dir) {
   std::vector<std::string> problems;
-  if (!fs::exists(dir)) return problems;
+  // A folder that is gone (or holds no sources) would pass without a check.
+  std::error_code error;
+  if (!fs::is_directory(dir, error)) return {"no source folder at " + dir.string()};
   std::vector<fs::path> files;
   for (const auto& e : fs::recursive_directory_iterator(dir))
     if (e.is_regular_file() && (e.path().extension() == ".cpp" || e.path().extension() == ".h"))
       files.push_back(e.path());
+  if (files.empty()) return {"no sources under " + dir.string()};
   std::sort(files.begin(), files.end());
   for (const fs::path& f : files) {
     std::ifstream in(f);

@@ -39,7 +39,8 @@ std::string resolveReference(const AssetTree& tree, const AssetReference& ref,
 
 // Every problem of the sources under `dir`: references that do not resolve
 // with the right kind, atlases without their description, and prefixes that
-// no atlas loaded in the same file holds.
+// no atlas loaded in the same file holds. A missing folder, or one without
+// sources, is a problem of its own.
 std::vector<std::string> checkSourceReferences(const AssetTree& tree,
                                                const std::filesystem::path& dir);
 std::vector<std::string> checkSourceText(const AssetTree& tree, const std::string& fileName,

@@ -1,14 +1,12 @@
 #include "core/Inventory.h"
 
 #include "content/Modules.h"
+#include "shell/AssetLayout.h"
 
 namespace assetgen {
 
 const std::vector<std::string>& libraryNames() {
-  static const std::vector<std::string> names = {"songs", "shared",   "tutorial", "week1",
-                                                 "week2", "week3",    "week4",    "week5",
-                                                 "week6", "dialogue", "default"};
-  return names;
+  return AssetLayout::libraries();
 }
 
 const std::vector<AssetSpec>& inventory() {

@@ -6,45 +6,16 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Inventory.h"
+#include "shell/AssetLayout.h"
 
 namespace assetgen {
 
-namespace {
-std::string lowerExtension(const std::string& path) {
-  auto dot = path.find_last_of('.');
-  auto slash = path.find_last_of('/');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-  std::string ext = path.substr(dot + 1);
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return std::tolower(c); });
-  return ext;
-}
-}  // namespace
-
 std::string libraryOfPath(const std::string& path) {
-  const std::string prefix = "assets/";
-  if (path.rfind(prefix, 0) != 0) return "default";
-  auto slash = path.find('/', prefix.size());
-  if (slash == std::string::npos) return "default";
-  std::string folder = path.substr(prefix.size(), slash - prefix.size());
-  for (const std::string& lib : libraryNames())
-    if (lib == folder && lib != "default") return lib;
-  return "default";
+  return AssetLayout::libraryOf(path);
 }
 
 std::string assetTypeOf(const std::string& path, const std::string& library) {
-  std::string ext = lowerExtension(path);
-  if (ext == "png" || ext == "jpg") return "IMAGE";
-  if (ext == "ogg" || ext == "wav") {
-    bool music = library == "songs" || path.find("/music/") != std::string::npos;
-    return music ? "MUSIC" : "SOUND";
-  }
-  if (ext == "ttf" || ext == "otf") return "FONT";
-  static const char* const text[] = {"txt",   "xml",    "json", "lua",
-                                     "lyric", "offset", "frag", "vert"};
-  for (const char* t : text)
-    if (ext == t) return "TEXT";
-  return "BINARY";
+  return AssetLayout::typeOf(path, library);
 }
 
 std::map<std::string, std::string> buildManifests(const std::vector<TreeFile>& files) {
