@@ -52,3 +52,4 @@ TextLayout layoutText(const TextStyle& style, const std::string& utf8, double pr
 std::vector<vexa::render::Rgba> renderText(const TextStyle& style, const TextLayout& layout);
 
 std::u32string decodeUtf8(const std::string& text);
+std::string encodeUtf8(const std::u32string& text);
