@@ -37,6 +37,13 @@ std::optional<Image> loadImageFile(const std::filesystem::path& path) {
   return decodeImage(bytes);
 }
 
+std::optional<ImageSize> readImageSize(const std::filesystem::path& path) {
+  ImageSize size;
+  int channels = 0;
+  if (!stbi_info(path.string().c_str(), &size.width, &size.height, &channels)) return std::nullopt;
+  return size;
+}
+
 bool savePng(const std::filesystem::path& path, const Image& image) {
   std::vector<unsigned char> rgba(image.pixels.size() * 4);
   for (size_t i = 0; i < image.pixels.size(); ++i) {

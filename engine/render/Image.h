@@ -20,6 +20,13 @@ struct Image {
 // Empty when the bytes are not an image stb can read.
 std::optional<Image> decodeImage(const std::vector<unsigned char>& bytes);
 std::optional<Image> loadImageFile(const std::filesystem::path& path);
+// The size an image file declares in its header, read without decoding the
+// pixels; none when the file is missing or no image stb can read.
+struct ImageSize {
+  int width = 0;
+  int height = 0;
+};
+std::optional<ImageSize> readImageSize(const std::filesystem::path& path);
 // Writes premultiplied pixels as a straight-alpha PNG.
 bool savePng(const std::filesystem::path& path, const Image& image);
 

@@ -86,6 +86,10 @@ FlxSound& FlxSound::loadAsset(std::shared_ptr<const vexa::audio::SoundAsset> ass
   return *this;
 }
 
+std::string FlxSound::assetId() const {
+  return asset_ ? asset_->id() : std::string();
+}
+
 void FlxSound::applyLoop() {
   if (!voice_) return;
   double end = endTime ? toFrames(*endTime) : static_cast<double>(asset_->frames());

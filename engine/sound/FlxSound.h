@@ -56,6 +56,9 @@ class FlxSound : public FlxBasic {
   // Stops and rewinds (and destroys an autoDestroy sound).
   FlxSound& stop();
 
+  // The id or path of the data loaded; empty when none could be loaded.
+  std::string assetId() const;
+
   double getTime() const { return time_; }
   // While playing the sound jumps there; otherwise the time is stored (a
   // paused sound resumes from it).

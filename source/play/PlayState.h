@@ -189,6 +189,7 @@ class PlayState : public MusicBeatState {
   std::vector<std::string> dialogueEndList;
   std::vector<std::string> dialogue{"blah blah blah", "coolswag"};
   std::vector<std::string> dialogueEnd{"ayooooo", "swagcool"};
+  // The opening and the closing box; each is made only when it is to be shown.
   std::shared_ptr<DialogueBox> doof;
   std::shared_ptr<DialogueBox> doof2;
 
@@ -296,6 +297,8 @@ class PlayState : public MusicBeatState {
   void schoolIntro(const std::shared_ptr<DialogueBox>& dialogueBox);
   void startCutscene(const std::shared_ptr<DialogueBox>& dialogueBox);
   void endCutscene(const std::shared_ptr<DialogueBox>& dialogueBox);
+  // Makes the closing dialogue box (doof2) of the song just played.
+  std::shared_ptr<DialogueBox> buildClosingDialogue();
 
   // --- Helpers shared by the parts of the play. ---
   // A flag and a number of the save slot (absent: false, 0).

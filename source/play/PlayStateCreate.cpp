@@ -196,10 +196,13 @@ void PlayState::readOptionalFiles() {
     }
   }
   if (!folder.empty() && listed(dialogueEndList)) {
-    if (auto lines = dataFileLines("assets/data/" + folder + "/dialogueEnd.txt")) {
+    const std::string path = "assets/data/" + folder + "/dialogueEnd.txt";
+    if (auto lines = dataFileLines(path)) {
       dialogueEnd = *lines;
       usesEndDialogue = true;
       trace(joinLines(dialogueEnd));
+    } else {
+      trace("The closing dialogue ", path, " is missing; the song ends without one.");
     }
   }
 }

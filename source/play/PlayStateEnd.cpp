@@ -111,7 +111,7 @@ void PlayState::endStorySong(bool keepsScores) {
   }
 
   if (usesEndDialogue)
-    endCutscene(doof2);
+    endCutscene(buildClosingDialogue());
   else
     endReturn();
 }

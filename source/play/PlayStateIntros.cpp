@@ -6,6 +6,7 @@
 #include "dialogue/DialogueBox.h"
 #include "display/FlxAtlasFrames.h"
 #include "display/FlxCamera.h"
+#include "input/FlxKey.h"
 #include "play/PlayState.h"
 #include "shell/Paths.h"
 #include "sound/FlxSound.h"
@@ -77,22 +78,43 @@ void transform(const Self& self, const std::shared_ptr<FlxSprite>& opponent,
   });
 }
 
+// A dialogue box on the dialogue camera. The play's debug keys never
+// advance it.
+std::shared_ptr<DialogueBox> makeDialogueBox(const std::vector<std::string>& lines,
+                                             const std::string& song,
+                                             const std::shared_ptr<FlxCamera>& camera,
+                                             std::function<void()> finish) {
+  auto box = std::make_shared<DialogueBox>(false, lines, song);
+  box->scrollFactor.set(0, 0);
+  box->finishThing = std::move(finish);
+  box->ignoredKeys = {FlxKey::ONE, FlxKey::SEVEN, FlxKey::EIGHT, FlxKey::NINE, FlxKey::ZERO};
+  box->setCameras({camera});
+  return box;
+}
+
 }  // namespace
 
+// A box starts its music or its sound as it is made, so only a box that is
+// going to be shown is made: the opening one of a story play here (its
+// advance lock counts from the play's creation), the closing one when the
+// song ends.
 void PlayState::buildDialogueBoxes() {
+  const std::string song = vexa::toLowerCase(SONG.song());
+  const bool curtainIntro =
+      song == "idol" || song == "lilies" || song == "brambles" || song == "frost-fright";
+  if (!isStoryMode || !(usesDialogue || curtainIntro)) return;
   Self self = weakSelf();
-  doof = std::make_shared<DialogueBox>(false, dialogue);
-  doof->scrollFactor.set(0, 0);
-  doof->finishThing = [self] {
+  doof = makeDialogueBox(dialogue, SONG.song(), camDialogue, [self] {
     if (auto play = self.lock()) play->startCountdown();
-  };
-  doof2 = std::make_shared<DialogueBox>(false, dialogueEnd);
-  doof2->scrollFactor.set(0, 0);
-  doof2->finishThing = [self] {
+  });
+}
+
+std::shared_ptr<DialogueBox> PlayState::buildClosingDialogue() {
+  Self self = weakSelf();
+  doof2 = makeDialogueBox(dialogueEnd, curSong, camDialogue, [self] {
     if (auto play = self.lock()) play->endReturn();
-  };
-  doof->setCameras({camDialogue});
-  doof2->setCameras({camDialogue});
+  });
+  return doof2;
 }
 
 void PlayState::schoolIntro(const std::shared_ptr<DialogueBox>& dialogueBox) {

@@ -20,7 +20,7 @@ Song emptyChart(const std::string& title, double bpm, int sections) {
 
 void loadWeekLibraries(int week) {
   const std::string level = "week" + std::to_string(week);
-  for (const std::string library : {"default", "shared", "songs", level.c_str()}) {
+  for (const std::string library : {"default", "shared", "songs", "dialogue", level.c_str()}) {
     if (!Assets::libraryPath(library))
       Assets::setLibraryPath(library, "manifest/" + library + ".json");
     Assets::loadLibraryNow(library);

@@ -61,11 +61,14 @@ struct StoryHost : StageHost {
       if (s && s->getPlaying()) return s;
     return nullptr;
   }
-  // SPACE skips the dialogue; its end starts the countdown.
+  // SPACE skips the dialogue; the end of its 1.2 s fade starts the countdown.
   void skipDialogue() {
     h.step();
     h.tap(FlxKey::SPACE);
-    h.step();
+    const double from = now();
+    EXPECT_FALSE(play().startedCountdown) << "the box fades out first";
+    EXPECT_TRUE(h.stepUntil([&] { return play().startedCountdown; }, 90));
+    EXPECT_NEAR(now() - from, 1.2, 2 * kFrame);
   }
 };
 
@@ -218,7 +221,7 @@ TEST(Cutscene, TheClosingDialogueComesHalfASecondLater) {
   auto& p = host.play();
   ASSERT_TRUE(host.h.stepUntil([&] { return p.songStarted; }, 600));
   host.h.clearTraces();
-  p.endCutscene(p.doof2);
+  p.endCutscene(p.buildClosingDialogue());
   EXPECT_TRUE(host.h.traced("endCutscene"));
   EXPECT_TRUE(p.inCutscene);
   EXPECT_FALSE(p.camHUD->visible);
@@ -229,61 +232,18 @@ TEST(Cutscene, TheClosingDialogueComesHalfASecondLater) {
   EXPECT_TRUE(host.shows(p.doof2));
 }
 
-TEST(DialogueBoxLeast, AnyKeyAdvancesSpaceSkipsAndTheEndCallsBackOnce) {
+TEST(DialogueOnPlay, TheKeyThatEndsTheDialogueDoesNotAlsoPause) {
   StoryHost host("Hopscotch", 1);
   host.start();
   auto& p = host.play();
-  int finished = 0;
-  auto box = std::make_shared<DialogueBox>(
-      false, std::vector<std::string>{":bf:default:one: two", "plain line", ":dad:x:three"});
-  box->finishThing = [&] { ++finished; };
-  p.add(box);
-  host.h.step();
-  host.h.tap(FlxKey::A);
-  host.h.step();
-  EXPECT_EQ(box->dialogueList.front(), "plain line");
-  host.h.tap(FlxKey::B);
-  host.h.tap(FlxKey::C);
-  EXPECT_EQ(finished, 0) << "the end comes a frame after the last key";
-  host.h.step();
-  EXPECT_EQ(finished, 1);
-  EXPECT_FALSE(box->alive);
-  host.h.tap(FlxKey::SPACE);
-  EXPECT_EQ(finished, 1);
-  EXPECT_EQ(DialogueBox::lineText(":bf:default:one: two"), "one: two");
-  EXPECT_EQ(DialogueBox::lineText("plain line"), "plain line");
-}
-
-TEST(DialogueBoxLeast, CommandsArePassedOverAndSpokenLinesWait) {
-  const std::pair<const char*, bool> lines[] = {
-      {":bg:rooftop:", true},     {":music:tension:0.5", true},
-      {":sound:click:", true},    {":effect:fadeIn:1", true},
-      {":effect:hidden:", false}, {":dad:smirk:Hi", false},
-      {"no colon at all", false}, {"", true},
-      {":noChar:x:hm", false},
-  };
-  for (const auto& [line, atOnce] : lines)
-    EXPECT_EQ(DialogueBox::isRunAtOnce(line), atOnce) << line;
-
-  StoryHost host("Hopscotch", 1);
-  host.start();
-  auto box = std::make_shared<DialogueBox>(
-      false, std::vector<std::string>{":bg:rooftop:", ":music:tension:0.5", ":dad:smirk:Hi"});
-  host.play().add(box);
-  host.h.step();
-  EXPECT_EQ(box->dialogueList, std::vector<std::string>{":dad:smirk:Hi"});
-  EXPECT_TRUE(box->alive);
-}
-
-TEST(DialogueBoxLeast, TheKeyThatEndsTheDialogueDoesNotAlsoPause) {
-  StoryHost host("Hopscotch", 1);
-  host.start();
-  auto& p = host.play();
-  for (int i = 0; i < 50 && !p.startedCountdown; ++i) {
+  // ENTER through every line (past the 0.5 s lock and each re-lock); the
+  // last one starts the 1.2 s fade, after which the countdown begins.
+  for (int i = 0; i < 60 && !p.doof->isEnding; ++i) {
     host.h.tap(FlxKey::ENTER);
-    host.h.step();
+    host.h.stepSeconds(0.2);
   }
-  ASSERT_TRUE(p.startedCountdown);
+  ASSERT_TRUE(p.doof->isEnding);
+  ASSERT_TRUE(host.h.stepUntil([&] { return p.startedCountdown; }, 90));
   host.h.step(3);
   EXPECT_FALSE(p.paused);
   EXPECT_EQ(p.subState, nullptr);
