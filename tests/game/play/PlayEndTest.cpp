@@ -191,11 +191,11 @@ TEST(PlayEnd, ASongEndsOnceWhileItsClosingDialogueStaysOpen) {
   EXPECT_FALSE(StoryMenuState::weekUnlocked[2]);
   EXPECT_EQ(host.play().fReturn, "play");
 
-  // Read through the dialogue: the week goes on with its next song.
-  for (int i = 0; i < 4 && !host.next(); ++i) host.h.tap(FlxKey::ENTER);
-  host.h.step(30);
-  EXPECT_TRUE(host.h.is<PlayState>());
-  EXPECT_EQ(host.play().curSong, "Second");
+  // Skip the dialogue: once the box has faded out the week goes on with its
+  // next song.
+  host.h.tap(FlxKey::SPACE);
+  EXPECT_TRUE(host.h.stepUntil(
+      [&] { return host.h.is<PlayState>() && host.play().curSong == "Second"; }, 1200));
 }
 
 TEST(PlayEnd, EndSongRunsOncePerPlay) {
