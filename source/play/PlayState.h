@@ -18,10 +18,11 @@
 //   PlayStateJudgement.cpp rating sprite, timing text, combo digits (input layer)
 //   PlayStateEnd.cpp       song end and story progression (exits layer)
 //   PlayStateExits.cpp     the pause, game-over and editor openings (exits layer)
-//   PlayStateStage.cpp     stage animation and the song's moments on the mall
-//   PlayStateIntros.cpp    the dialogue boxes, intros and cutscenes
-// and StageBuilder builds the scenery from the tables of StageTables.cpp;
-// SongClock (beat/) keeps the song's time.
+//   PlayStateIntros.cpp    the dialogue boxes and the cutscenes around them
+// and in stages/: StageBuilder builds the scenery and runs the current
+// stage's behaviour, one file per stage (the train, the jet, the mall's
+// moments), SongIntros stages the songs' own intros; SongClock (beat/)
+// keeps the song's time.
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -227,6 +228,7 @@ class PlayState : public MusicBeatState {
   // The corrupted opponent of "Wassail", built once per play on a worker;
   // the main thread swaps it in from beat 224 on, once it is ready.
   std::unique_ptr<vexa::WorkerTask<std::shared_ptr<Character>>> corruptedOpponentBuild;
+  bool corruptedOpponentSwapped = false;
 
   // --- Screen hooks. ---
   void create() override;
@@ -288,7 +290,7 @@ class PlayState : public MusicBeatState {
   void openAlternativePause();
   void openGameOver(double x, double y);
 
-  // --- Stage animation and intros (stage layer). ---
+  // --- Stage animation and intros (stage layer, in stages/). ---
   void resetFastCar();
   void fastCarDrive();
   void trainStart();
@@ -337,13 +339,11 @@ class PlayState : public MusicBeatState {
   void readOptionalFiles();
   void buildCameras();
   void buildCharacters();
-  void addCharactersInOrder();
   void buildStrumLine();
   void placeCameraTarget(double x, double y);
   void buildHUD();
   void assignHUDCameras();
   void dispatchStart();
-  void runFrostFrightIntro();
 
   void runScriptSync(double elapsed);
   void updateNotesPerSecond();
@@ -378,10 +378,6 @@ class PlayState : public MusicBeatState {
   // Takes the step and text of the first line of lyricSteps.
   void readNextLyric();
   void showLyricAtStep();
-  // The song's own beat steps of its stage (stage layer).
-  void stageSongBeat();
-  // Once per frame: the corrupted opponent and stage of "Wassail".
-  void swapInCorruptedOpponent();
   void buildDialogueBoxes();
 
   // The rating sprite, the timing text and the combo digits of one hit.
@@ -394,7 +390,6 @@ class PlayState : public MusicBeatState {
 
   // Ticks of the countdown run so far.
   int countdownTicks_ = 0;
-  bool corruptedOpponentSwapped_ = false;
 };
 
 using PlayStatePtr = std::shared_ptr<PlayState>;

@@ -7,6 +7,7 @@
 #include "play/PlayState.h"
 #include "play/ReceptorArt.h"
 #include "shell/Paths.h"
+#include "stages/StageBuilder.h"
 #include "tween/FlxTween.h"
 
 namespace {
@@ -83,7 +84,7 @@ void PlayState::generateStaticArrows(int player) {
 
 void PlayState::centerReceptorOffsets(FlxSprite& arrow) {
   arrow.centerOffsets();
-  if (arrow.animation.name() == "confirm" && !curStage.starts_with("school")) {
+  if (arrow.animation.name() == "confirm" && !StageBuilder::pixelArt()) {
     arrow.offset.x -= kConfirmOffset;
     arrow.offset.y -= kConfirmOffset;
   }

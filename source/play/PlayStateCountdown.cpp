@@ -16,6 +16,7 @@
 #include "script/ModchartState.h"
 #include "shell/Paths.h"
 #include "sound/FlxSound.h"
+#include "stages/StageBuilder.h"
 #include "tween/FlxTween.h"
 
 namespace {
@@ -23,18 +24,11 @@ namespace {
 constexpr int kCountdownTicks = 5;
 constexpr double kCountdownVolume = 0.6;
 
-struct CountdownArt {
-  const char* stage;
-  std::array<const char*, 3> images;
-};
+using CountdownImages = std::array<const char*, 3>;
 
-const std::array<CountdownArt, 3> kCountdownArt = {{
-    {"default", {"ready", "set", "go"}},
-    {"school",
-     {"retro/pixelUI/ready-pixel", "retro/pixelUI/set-pixel", "retro/pixelUI/date-pixel"}},
-    {"schoolEvil",
-     {"retro/pixelUI/ready-pixel", "retro/pixelUI/set-pixel", "retro/pixelUI/date-pixel"}},
-}};
+const CountdownImages kCountdownImages = {"ready", "set", "go"};
+const CountdownImages kPixelCountdownImages = {
+    "retro/pixelUI/ready-pixel", "retro/pixelUI/set-pixel", "retro/pixelUI/date-pixel"};
 
 const std::array<const char*, 4> kCountdownSounds = {"intro3", "intro2", "intro1", "introGo"};
 
@@ -75,18 +69,16 @@ void PlayState::countdownTick(int counter) {
   gf->dance();
   boyfriend->playAnim("idle");
 
-  const CountdownArt* art = &kCountdownArt[0];
-  for (const auto& candidate : kCountdownArt)
-    if (curStage == candidate.stage) art = &candidate;
-  const std::string suffix = art != &kCountdownArt[0] ? "-pixel" : "";
+  const bool pixel = StageBuilder::pixelArt();
+  const CountdownImages& images = pixel ? kPixelCountdownImages : kCountdownImages;
+  const std::string suffix = pixel ? "-pixel" : "";
 
   if (counter >= 1 && counter <= 3) {
     auto image = std::make_shared<FlxSprite>();
-    image->loadGraphic(Paths::image(art->images[static_cast<std::size_t>(counter - 1)]));
+    image->loadGraphic(Paths::image(images[static_cast<std::size_t>(counter - 1)]));
     image->scrollFactor.set(0, 0);
     if (counter == 1) image->updateHitbox();
-    if (curStage.starts_with("school"))
-      image->setGraphicSize(static_cast<int>(image->width * daPixelZoom));
+    if (pixel) image->setGraphicSize(static_cast<int>(image->width * daPixelZoom));
     if (counter == 3) image->updateHitbox();
     image->screenCenter();
     add(image);
@@ -105,7 +97,7 @@ void PlayState::countdownTick(int counter) {
 }
 
 void PlayState::startSong() {
-  if (curStage == "limo" && skyBG) skyBG->velocity.x = 5;
+  StageBuilder::songStarts(*this);
   startingSong = false;
   songStarted = true;
   songClock.startSong(FlxG::game ? FlxG::game->ticks() : 0);

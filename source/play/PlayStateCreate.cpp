@@ -23,6 +23,7 @@
 #include "shell/Main.h"
 #include "shell/Paths.h"
 #include "shell/TarnEngineData.h"
+#include "stages/SongIntros.h"
 #include "stages/StageBuilder.h"
 #include "tween/FlxTween.h"
 #include "util/StringUtil.h"
@@ -127,7 +128,7 @@ void PlayState::create() {
 
   StageBuilder::build(*this);
   buildCharacters();
-  addCharactersInOrder();
+  StageBuilder::addCharacters(*this);
 
   if (loadRep && rep)
     ReplaySettings::force(rep->replay);
@@ -276,32 +277,6 @@ void PlayState::buildCharacters() {
   placeCameraTarget(camPos.x, camPos.y);
 }
 
-void PlayState::addCharactersInOrder() {
-  auto addIf = [this](const std::shared_ptr<FlxBasic>& object) {
-    if (object) add(object);
-  };
-  const std::string song = vexa::toLowerCase(SONG.song());
-  const bool illusion = curStage.starts_with("illusion");
-  if (!illusion) add(gf);
-  if (curStage == "mall") {
-    addIf(Boppers2);
-    addIf(Boppers3);
-  }
-  add(dad);
-  add(boyfriend);
-  if (curStage == "limo") {
-    addIf(cloud);
-    addIf(overlay);
-  }
-  if (curStage == "stage") {
-    addIf(stageLights);
-    addIf(stageCurtains);
-  }
-  if (song == "faceoff") addIf(stageBoppers);
-  if (illusion) addIf(fgFog);
-  if (song == "south") addIf(Boppers);
-}
-
 void PlayState::buildStrumLine() {
   strumLine = std::make_shared<FlxSprite>(0, 50);
   strumLine->makeGraphic(FlxG::width, 10);
@@ -415,44 +390,10 @@ void PlayState::dispatchStart() {
     startCountdown();
     return;
   }
-  const std::string song = vexa::toLowerCase(curSong);
-  if (song == "idol" || song == "lilies" || song == "brambles") {
-    schoolIntro(doof);
-  } else if (song == "frost-fright") {
-    runFrostFrightIntro();
-  } else if (usesDialogue) {
+  if (SongIntros::start(*this, vexa::toLowerCase(curSong))) return;
+  if (usesDialogue) {
     startCutscene(doof);
   } else {
     startCountdown();
   }
-}
-
-void PlayState::runFrostFrightIntro() {
-  auto black = std::make_shared<FlxSprite>(0, 0);
-  black->makeGraphic(FlxG::width * 2, FlxG::height * 2, 0xFF000000);
-  black->scrollFactor.set(0, 0);
-  add(black);
-  camHUD->visible = false;
-  std::weak_ptr<PlayState> self = weakSelf();
-  FlxTimer::create()->start(0.1, [self, black](FlxTimer&) {
-    auto play = self.lock();
-    if (!play) return;
-    play->remove(black);
-    FlxG::sound.play(Paths::sound("Lights_Turn_On"));
-    play->camFollow->y = -2050;
-    play->camFollow->x += 200;
-    FlxG::camera->focusOn({play->camFollow->x, play->camFollow->y});
-    FlxG::camera->setZoom(1.5);
-    FlxTimer::create()->start(0.8, [self](FlxTimer&) {
-      auto play = self.lock();
-      if (!play) return;
-      play->camHUD->visible = true;
-      TweenOptions options;
-      options.ease = FlxEase::quadInOut;
-      options.onComplete = [self](FlxTween&) {
-        if (auto p = self.lock()) p->schoolIntro(p->doof);
-      };
-      FlxTween::tween(FlxG::camera, {{"zoom", play->defaultCamZoom}}, 2.5, options);
-    });
-  });
 }

@@ -25,6 +25,7 @@
 #include "shell/Paths.h"
 #include "shell/TarnEngineData.h"
 #include "sound/FlxSound.h"
+#include "stages/StageBuilder.h"
 #include "util/StringUtil.h"
 #include "video/CutsceneState.h"
 
@@ -62,7 +63,7 @@ void PlayState::restoreMenuFpsCap() {
 void PlayState::endSong() {
   if (songEnded) return;
   songEnded = true;
-  if (curStage == "limo" && skyBG) skyBG->velocity.x = 0;
+  StageBuilder::songEnds(*this);
 
   // A playback records nothing and keeps no score; its settings go back.
   const bool replayPlayback = loadRep;

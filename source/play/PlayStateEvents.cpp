@@ -64,8 +64,6 @@ void PlayState::beatHit() {
 
   if (dad->curCharacter.starts_with("monster")) health -= kMonsterDrain;
 
-  stageSongBeat();
-
   if (auto section = currentSection(); section && section->changeBPM())
     Conductor::changeBPM(section->bpm());
 

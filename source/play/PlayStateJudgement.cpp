@@ -10,6 +10,7 @@
 #include "play/PlayState.h"
 #include "shell/HelperFunctions.h"
 #include "shell/Paths.h"
+#include "stages/StageBuilder.h"
 #include "tween/FlxTween.h"
 #include "util/FloatText.h"
 
@@ -61,7 +62,7 @@ void PlayState::preloadJudgements() {
 void PlayState::showJudgement(const std::string& ratingKey, std::uint32_t timingColour,
                               double error) {
   const bool botplay = saveFlag("botplay");
-  const PopUpStyle style{curStage.starts_with("school")};
+  const PopUpStyle style{StageBuilder::pixelArt()};
   const std::vector<std::shared_ptr<FlxCamera>> hud = {camHUD};
 
   auto rating = centredImage(style.image(ratingKey));

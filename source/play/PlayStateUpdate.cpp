@@ -25,6 +25,7 @@
 #include "script/ModchartState.h"
 #include "shell/HelperFunctions.h"
 #include "sound/FlxSound.h"
+#include "stages/StageBuilder.h"
 #include "tween/FlxTween.h"
 #include "util/FloatText.h"
 
@@ -37,7 +38,6 @@ constexpr double kIconSize = 150;
 constexpr double kIconOffset = 26;
 constexpr double kHealthCap = 2;
 constexpr double kZoomEase = 0.95;
-constexpr double kTrainFramePeriod = 1.0 / 24;
 
 bool justPressed(int key) {
   return FlxG::keys.justPressed(key);
@@ -76,16 +76,10 @@ void PlayState::update(double elapsed) {
     iconP1->animation.play(iconP1->animation.name() == "bf-old" ? SONG.player1() : "bf-old");
   }
 
-  if (curStage == "metro" && trainMoving) {
-    trainFrameTiming += elapsed;
-    if (trainFrameTiming >= kTrainFramePeriod) {
-      updateTrainPos();
-      trainFrameTiming = 0;
-    }
-  }
+  StageBuilder::frame(*this, elapsed);
 
   MusicBeatState::update(elapsed);
-  swapInCorruptedOpponent();
+  StageBuilder::afterSteps(*this);
 
   scoreTxt->setText(saveFlag("accuracyDisplay")
                         ? Ratings::CalculateRanking(songScore, songScoreDef, nps, maxNPS, accuracy)
@@ -219,12 +213,7 @@ void PlayState::followPlayer(bool mustHitSection) {
   const auto [ox, oy] = scriptFollowOffset();
   camFollow->setPosition(mid.x - 200 + ox, mid.y - 100 + oy);
   if (luaModchart) luaModchart->executeState("playerOneTurn", {});
-  if (curStage == "limo") camFollow->x = mid.x - 300;
-  if (curStage == "mall" || curStage == "illusion-two") camFollow->y = mid.y - 200;
-  if (curStage == "school" || curStage == "schoolEvil") {
-    camFollow->x = mid.x - 200;
-    camFollow->y = mid.y - 200;
-  }
+  StageBuilder::aimPlayerCamera(*camFollow, mid);
 }
 
 void PlayState::easeZoom() {

@@ -82,6 +82,13 @@ void finishLayer(PlayState& play, const std::shared_ptr<FlxSprite>& sprite,
   if (layer.field) play.*layer.field = sprite;
 }
 
+// Runs a hook of the current stage, if it has one.
+template <typename Hook, typename... Args>
+void runHook(Hook StageBuilder::Stage::*hook, PlayState& play, Args... args) {
+  const StageBuilder::Stage* stage = StageBuilder::current();
+  if (stage && stage->*hook) (stage->*hook)(play, args...);
+}
+
 }  // namespace
 
 std::shared_ptr<FlxSprite> StageBuilder::makeLayer(PlayState& play, const Layer& layer,
@@ -126,8 +133,17 @@ void StageBuilder::build(PlayState& play) {
   }
 }
 
+const StageBuilder::Stage* StageBuilder::current() {
+  return byId(PlayState::curStage);
+}
+
+bool StageBuilder::pixelArt() {
+  const Stage* stage = current();
+  return stage && stage->pixel;
+}
+
 void StageBuilder::placeCharacters(PlayState& play) {
-  const Stage* stage = byId(PlayState::curStage);
+  const Stage* stage = current();
   if (!stage) return;
   if (stage->beforeOffsets) stage->beforeOffsets(play);
   const Offsets& o = stage->offsets;
@@ -140,8 +156,30 @@ void StageBuilder::placeCharacters(PlayState& play) {
   if (stage->afterOffsets) stage->afterOffsets(play);
 }
 
+void StageBuilder::addCharacters(PlayState& play) {
+  static const Stage plain{};
+  const Stage& stage = current() ? *current() : plain;
+  auto addIf = [&play](const std::shared_ptr<FlxSprite>& sprite) {
+    if (sprite) play.add(sprite);
+  };
+  if (stage.showsGirlfriend) play.add(PlayState::gf);
+  for (SpriteField field : stage.belowOpponent) addIf(play.*field);
+  play.add(PlayState::dad);
+  play.add(PlayState::boyfriend);
+  const std::string song = vexa::toLowerCase(PlayState::SONG.song());
+  for (const LaterLayer& layer : stage.overSingers)
+    if (!layer.song || song == layer.song) addIf(play.*layer.field);
+}
+
+void StageBuilder::aimPlayerCamera(FlxObject& target, const FlxPoint& playerMidpoint) {
+  const Stage* stage = current();
+  if (!stage) return;
+  if (const auto& x = stage->playerCamera.x) target.x = playerMidpoint.x + *x;
+  if (const auto& y = stage->playerCamera.y) target.y = playerMidpoint.y + *y;
+}
+
 void StageBuilder::beatHit(PlayState& play) {
-  const Stage* stage = byId(PlayState::curStage);
+  const Stage* stage = current();
   if (!stage) return;
   const std::string song = vexa::toLowerCase(PlayState::SONG.song());
   for (const BeatPlay& beat : stage->beatPlays) {
@@ -149,4 +187,20 @@ void StageBuilder::beatHit(PlayState& play) {
     if (sprite && (!beat.song || song == beat.song)) sprite->animation.play(beat.animation, true);
   }
   if (stage->beatHit) stage->beatHit(play);
+}
+
+void StageBuilder::frame(PlayState& play, double elapsed) {
+  runHook(&Stage::frame, play, elapsed);
+}
+
+void StageBuilder::afterSteps(PlayState& play) {
+  runHook(&Stage::afterSteps, play);
+}
+
+void StageBuilder::songStarts(PlayState& play) {
+  runHook(&Stage::songStarts, play);
+}
+
+void StageBuilder::songEnds(PlayState& play) {
+  runHook(&Stage::songEnds, play);
 }

@@ -1,16 +1,20 @@
 #pragma once
 // The scenery of the play screen. A song picks its stage by its lower-cased
 // title (the chart's own "stage" member is not read); each stage is one
-// table: its camera zoom, its layers in drawing order, the offsets it gives
-// the three characters and what its scenery does on every beat. One builder
-// reads every table (StageTables.cpp holds them).
+// record: its camera zoom, its layers in drawing order, where the
+// characters and the camera stand, what its scenery does on every beat and
+// the hooks of its own behaviour. One builder reads every record; each
+// stage has a file of its own (see Stages.h), StageTables.cpp lists them.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class FlxObject;
 class FlxSprite;
 class PlayState;
+struct FlxPoint;
 
 class StageBuilder {
  public:
@@ -96,6 +100,20 @@ class StageBuilder {
     const char* song = nullptr;
   };
 
+  // A layer added after the characters (on one song only when `song` names
+  // it, lower case).
+  struct LaterLayer {
+    SpriteField field = nullptr;
+    const char* song = nullptr;
+  };
+
+  // Where the camera looks when the player sings, from the player's
+  // midpoint; an axis without a value keeps the usual target.
+  struct PlayerCamera {
+    std::optional<double> x{};
+    std::optional<double> y{};
+  };
+
   struct Stage {
     const char* id = nullptr;
     double defaultCamZoom = 1.05;
@@ -108,9 +126,25 @@ class StageBuilder {
     // Runs before the offsets are applied, and after.
     void (*beforeOffsets)(PlayState& play) = nullptr;
     void (*afterOffsets)(PlayState& play) = nullptr;
+    // Pixel art: the pixel countdown, rating and combo images, and receptors
+    // that light up in place.
+    bool pixel = false;
+    // The girlfriend is left off the screen when false.
+    bool showsGirlfriend = true;
+    // Layers added after the girlfriend and before the opponent, and after
+    // the player character, in this order.
+    std::vector<SpriteField> belowOpponent{};
+    std::vector<LaterLayer> overSingers{};
+    PlayerCamera playerCamera{};
     std::vector<BeatPlay> beatPlays{};
     // Runs after the beat plays.
     void (*beatHit)(PlayState& play) = nullptr;
+    // Every frame, before the steps and beats are worked out, and after.
+    void (*frame)(PlayState& play, double elapsed) = nullptr;
+    void (*afterSteps)(PlayState& play) = nullptr;
+    // When the music starts, and when the song ends.
+    void (*songStarts)(PlayState& play) = nullptr;
+    void (*songEnds)(PlayState& play) = nullptr;
   };
 
   // Every stage, in the order songs are matched; the last is the fallback.
@@ -124,8 +158,22 @@ class StageBuilder {
   static std::shared_ptr<FlxSprite> makeLayer(PlayState& play, const Layer& layer,
                                               int referenceWidth = 0);
 
+  // The stage of PlayState::curStage; null for an unknown id.
+  static const Stage* current();
+  // True on a pixel-art stage.
+  static bool pixelArt();
+
   // Sets curStage and defaultCamZoom from the song and builds the scenery.
   static void build(PlayState& play);
   static void placeCharacters(PlayState& play);
+  // The characters and the layers around them, in drawing order.
+  static void addCharacters(PlayState& play);
+  // Moves the camera target of a player turn by the stage's rule.
+  static void aimPlayerCamera(FlxObject& target, const FlxPoint& playerMidpoint);
+  // The hooks of the current stage; nothing on a stage without them.
   static void beatHit(PlayState& play);
+  static void frame(PlayState& play, double elapsed);
+  static void afterSteps(PlayState& play);
+  static void songStarts(PlayState& play);
+  static void songEnds(PlayState& play);
 };
