@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "BenchCharts.h"
+#include "BenchHost.h"
 #include "GameFolderCopy.h"
 #include "PerfectPlayer.h"
 #include "controls/PlayerSettings.h"
@@ -29,23 +30,10 @@ double threadCpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-Harness::Options options() {
-  Harness::Options o;
-  o.assetRoot = testing_support::builtGameCopy();
-  return o;
-}
-
-void prepare(Harness& h) {
-  h.loadLibraries({"default", "shared", "songs", "week1"});
-  TarnEngineData::initSave();
-  PlayerSettings::init();
-  Paths::setCurrentLevel("week1");
-}
-
 // A frame of the song "Hopscotch" in which the player hits at least one
 // note, played by a perfect player on a dense chart.
 void BM_PlayHitFrame(benchmark::State& state) {
-  Harness h(options());
+  Harness h(benchOptions());
   prepare(h);
   h.renderer().recordQuadsEnabled = false;
   h.start<FlxState>();
@@ -88,7 +76,7 @@ BENCHMARK(BM_PlayHitFrame)->UseManualTime()->Iterations(300)->Unit(benchmark::kM
 // skip to the city, six seconds of frames at 120 a second, after the
 // start-up screen's preload.
 void BM_TitleIntroFrame(benchmark::State& state) {
-  Harness h(options());
+  Harness h(benchOptions());
   prepare(h);
   h.renderer().recordQuadsEnabled = false;
   TitleState::initialized = false;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "BenchCharts.h"
+#include "BenchHost.h"
 #include "GameFolderCopy.h"
 #include "controls/PlayerSettings.h"
 #include "core/FlxG.h"
@@ -16,19 +17,6 @@
 #include "shell/TarnEngineData.h"
 
 namespace {
-
-Harness::Options benchOptions() {
-  Harness::Options o;
-  o.assetRoot = testing_support::builtGameCopy();
-  return o;
-}
-
-void prepare(Harness& h) {
-  h.loadLibraries({"default", "shared", "songs", "week1"});
-  TarnEngineData::initSave();
-  PlayerSettings::init();
-  Paths::setCurrentLevel("week1");
-}
 
 void startPlay(Harness& h, const Song& song) {
   PlayState::SONG = song;
