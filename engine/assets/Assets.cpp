@@ -167,6 +167,11 @@ void Assets::reset() {
   r.paths.clear();
 }
 
+void Assets::resetStatics() {
+  reset();
+  setRoot(std::nullopt);
+}
+
 const AssetInfo* Assets::info(const std::string& id) {
   auto parsed = vexa::assets::parseId(id);
   auto lib = getLibrary(parsed.library);

@@ -49,6 +49,8 @@ class Assets {
   static void unloadLibrary(const std::string& name);
   // Forgets every library, manifest path and pending load (tests).
   static void reset();
+  // No libraries and the default root.
+  static void resetStatics();
 
   static bool exists(const std::string& id, std::optional<AssetType> type = std::nullopt);
   // The manifest entry of an id, or none. Valid while its library stays

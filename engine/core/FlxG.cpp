@@ -98,6 +98,35 @@ void FlxG::setFullscreen(bool fullscreen) {
   if (app && app->hasWindow()) app->window().setFullscreen(fullscreen);
 }
 
+void FlxG::resetStatics() {
+  width = 1280;
+  height = 720;
+  initialWidth = 1280;
+  initialHeight = 720;
+  initialZoom = 1;
+  elapsed = 0;
+  timeScale = 1;
+  maxElapsed = 0.1;
+  fixedTimestep = true;
+  autoPause = true;
+  worldBounds = FlxRect();
+  timers.clear();
+  tweens.clear();
+  preStateSwitch.clear();
+  keys = FlxKeyboard();
+  mouse = FlxMouse();
+  gamepads.resetToDefaults();
+  inputs = FlxInputDeviceManager();
+  sound.resetToDefaults();
+  cameras.resetToDefaults();
+  camera = nullptr;
+  bitmap.reset();
+  save.destroy();
+  save.name.clear();
+  save.path.clear();
+  random = FlxRandom();
+}
+
 void FlxG::reset() {
   random.resetInitialSeed();
   bitmap.reset();

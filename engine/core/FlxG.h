@@ -96,4 +96,8 @@ class FlxG {
 
   // Resets every facility to its start-of-game state.
   static void reset();
+  // Every static above back at its value before any game ran (the running
+  // game's own `game` and `state` aside): no sounds, cameras, slot, inputs,
+  // tweens or timers, full volume, not muted, a fresh random seed.
+  static void resetStatics();
 };

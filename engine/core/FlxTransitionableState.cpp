@@ -7,6 +7,13 @@ std::shared_ptr<TransitionData> FlxTransitionableState::defaultTransOut;
 bool FlxTransitionableState::skipNextTransIn = false;
 bool FlxTransitionableState::skipNextTransOut = false;
 
+void FlxTransitionableState::resetStatics() {
+  defaultTransIn = nullptr;
+  defaultTransOut = nullptr;
+  skipNextTransIn = false;
+  skipNextTransOut = false;
+}
+
 FlxTransitionableState::FlxTransitionableState(std::shared_ptr<TransitionData> in,
                                                std::shared_ptr<TransitionData> out)
     : transIn(in ? std::move(in) : defaultTransIn),

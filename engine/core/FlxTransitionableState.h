@@ -30,6 +30,7 @@ class FlxTransitionableState : public FlxState {
   // Skip the next state's in or out transition once.
   static bool skipNextTransIn;
   static bool skipNextTransOut;
+  static void resetStatics();
 
   std::shared_ptr<TransitionData> transIn;
   std::shared_ptr<TransitionData> transOut;

@@ -9,6 +9,11 @@
 std::vector<std::shared_ptr<FlxCamera>> FlxCamera::defaultCameras;
 double FlxCamera::defaultZoom = 1;
 
+void FlxCamera::resetStatics() {
+  defaultCameras.clear();
+  defaultZoom = 1;
+}
+
 namespace {
 double maxLerp() {
   return 60.0 / std::max(1, FlxG::updateFramerate());

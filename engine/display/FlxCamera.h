@@ -116,6 +116,7 @@ class FlxCamera : public FlxBasic {
   // The cameras that objects without a camera list of their own draw on.
   static std::vector<std::shared_ptr<FlxCamera>> defaultCameras;
   static double defaultZoom;
+  static void resetStatics();
 
  private:
   void updateFollow();

@@ -45,6 +45,13 @@ void FlxCameraFrontEnd::reset(FlxCameraPtr newCamera) {
   FlxG::camera = add(newCamera);
 }
 
+void FlxCameraFrontEnd::resetToDefaults() {
+  auto old = std::move(list);
+  list.clear();
+  for (auto& c : old)
+    if (c) c->destroy();
+}
+
 std::uint32_t FlxCameraFrontEnd::getBgColor() const {
   return FlxG::camera ? FlxG::camera->bgColor : 0xFF000000;
 }

@@ -19,6 +19,8 @@ class FlxCameraFrontEnd {
   void setDefaultDrawTarget(const FlxCameraPtr& camera, bool value);
   // Drops every camera and makes a fresh one of the game size the only one.
   void reset(FlxCameraPtr newCamera = nullptr);
+  // Drops every camera and makes none (as before any game started).
+  void resetToDefaults();
 
   std::uint32_t getBgColor() const;
   void setBgColor(std::uint32_t color);

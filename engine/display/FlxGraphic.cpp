@@ -4,6 +4,10 @@
 
 bool FlxGraphic::defaultPersist = false;
 
+void FlxGraphic::resetStatics() {
+  defaultPersist = false;
+}
+
 FlxGraphic::FlxGraphic(std::string key, BitmapDataPtr bitmap, bool persist_)
     : persist(persist_), key_(std::move(key)), bitmap_(std::move(bitmap)) {}
 

@@ -19,6 +19,7 @@ class FlxGraphic : public std::enable_shared_from_this<FlxGraphic> {
 
   // The persist flag new graphics get (the game turns it on at start-up).
   static bool defaultPersist;
+  static void resetStatics();
 
   const std::string& key() const { return key_; }
   const BitmapDataPtr& bitmap() const { return bitmap_; }

@@ -11,8 +11,7 @@
 #include "assets/Assets.h"
 #include "base/MainThread.h"
 #include "base/Workers.h"
-#include "ui/FlxUI.h"
-#include "ui/FlxUIInputText.h"
+#include "core/StaticResets.h"
 
 namespace {
 void throwInstead(const std::string&) {}
@@ -23,24 +22,6 @@ std::filesystem::path makeTempFolder() {
   return pattern;
 }
 
-// Leaves no tween, timer, slot, library or cached sound of an earlier game
-// behind.
-void resetFacilities() {
-  FlxG::tweens.clear();
-  FlxG::timers.clear();
-  FlxG::save.destroy();
-  FlxG::keys.reset();
-  FlxG::keys.update();
-  FlxG::keys.update();
-  FlxG::mouse.reset();
-  FlxG::mouse.onMove(0, 0);
-  FlxG::gamepads.disconnectAll();
-  FlxG::gamepads.globalDeadZone = 0;
-  Assets::reset();
-  FlxG::sound.clearCache();
-  FlxUI::resetStatics();
-  FlxUIInputText::resetStatics();
-}
 }  // namespace
 
 Harness::Harness() : Harness(Options{}) {}
@@ -49,9 +30,13 @@ Harness::Harness(Options options)
     : options_(options),
       clock_(std::make_shared<vexa::ManualClock>()),
       traces_(std::make_shared<TraceLog>()) {
+  // A test may fill FlxG::save.data before the game starts; the slot itself
+  // is unbound so nothing reaches a real save folder.
+  auto prefilled = std::move(FlxG::save.data);
+  vexa::resetAllStatics();
+  FlxG::save.data = std::move(prefilled);
   vexa::setClock(clock_);
   vexa::setFatalHandler(&throwInstead);
-  vexa::mainThreadQueue().clear();
   // Lines also reach a sink that was there before (a test's own capture).
   auto previous = std::make_shared<vexa::log::Sink>();
   *previous = vexa::log::setSink(
@@ -64,11 +49,6 @@ Harness::Harness(Options options)
         if (echo) std::cout << line << std::endl;
       });
   previousSink_ = *previous;
-  // A test may fill FlxG::save.data before the game starts; the slot itself
-  // is unbound so nothing reaches a real save folder.
-  auto prefilled = std::move(FlxG::save.data);
-  resetFacilities();
-  FlxG::save.data = std::move(prefilled);
   if (options_.saveRoot) {
     saveRoot_ = *options_.saveRoot;
   } else {
@@ -93,16 +73,12 @@ Harness::~Harness() {
   }
   vexa::mainThreadQueue().clear();
   app_.reset();
-  resetFacilities();
-  Assets::setRoot(std::nullopt);
-  FlxSave::setStorageRoot(std::nullopt);
+  vexa::resetAllStatics();
   if (ownsSaveRoot_) {
     std::error_code ec;
     std::filesystem::remove_all(saveRoot_, ec);
   }
   vexa::log::setSink(std::move(previousSink_));
-  vexa::setFatalHandler(nullptr);
-  vexa::setClock(nullptr);
 }
 
 void Harness::startWith(FlxGame::StateFactory factory) {

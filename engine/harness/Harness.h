@@ -4,7 +4,10 @@
 // release keys and mouse buttons between frames and read the current
 // screen. The save slots live in a temporary folder of the harness's own,
 // assets come from the built game folder (or Options::assetRoot), and
-// trace lines are captured instead of printed.
+// trace lines are captured instead of printed. Every static of the engine
+// and of the game is back at its start value when a harness is made and
+// when it goes (core/StaticResets.h); a test sets the statics it needs
+// after making its harness.
 //
 //   Harness h;
 //   h.loadLibraries({"shared"});

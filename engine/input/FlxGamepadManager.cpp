@@ -130,6 +130,15 @@ void FlxGamepadManager::disconnectAll() {
   slots_.clear();
 }
 
+void FlxGamepadManager::resetToDefaults() {
+  disconnectAll();
+  firstActive = nullptr;
+  lastActive = nullptr;
+  globalDeadZone = 0;
+  deviceConnected.removeAll();
+  deviceDisconnected.removeAll();
+}
+
 int FlxGamepadManager::numActiveGamepads() const {
   int n = 0;
   for (const auto& slot : slots_)

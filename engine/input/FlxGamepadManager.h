@@ -46,6 +46,8 @@ class FlxGamepadManager : public FlxInputManager {
   FlxGamepad* connectVirtual(const std::string& name = "virtual gamepad");
   void disconnect(FlxGamepad* pad);
   void disconnectAll();
+  // No pads, no listeners, the default dead zone.
+  void resetToDefaults();
 
   void update() override;
   void reset() override;

@@ -245,6 +245,10 @@ void FlxSave::unbind() {
   r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 
+void FlxSave::resetStatics() {
+  setStorageRoot(std::nullopt);
+}
+
 void FlxSave::flushAll() {
   std::vector<FlxSave*> saves;
   {

@@ -49,6 +49,8 @@ class FlxSave {
   static std::filesystem::path storageRoot();
   // Flushes every bound slot (at application exit).
   static void flushAll();
+  // The storage root back to the user's data folder.
+  static void resetStatics();
 
   static bool validName(const std::string& name);
   static bool validPath(const std::string& path);

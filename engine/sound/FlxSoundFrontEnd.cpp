@@ -170,6 +170,25 @@ void FlxSoundFrontEnd::resume() {
   });
 }
 
+void FlxSoundFrontEnd::resetToDefaults() {
+  destroy(true);
+  music = nullptr;
+  list.clear();
+  list.active = true;
+  defaultMusicGroup = std::make_shared<FlxSoundGroup>();
+  defaultSoundGroup = std::make_shared<FlxSoundGroup>();
+  muted = false;
+  setVolume(1);
+  soundTrayEnabled = true;
+  const FlxSoundFrontEnd fresh;
+  volumeUpKeys = fresh.volumeUpKeys;
+  volumeDownKeys = fresh.volumeDownKeys;
+  muteKeys = fresh.muteKeys;
+  soundTray = FlxSoundTray();
+  clearCache();
+  system_ = nullptr;
+}
+
 void FlxSoundFrontEnd::destroy(bool forceDestroy) {
   forEachSound([&](const auto& s) {
     if (forceDestroy || !s->persist) s->destroy();

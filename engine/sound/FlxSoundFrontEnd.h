@@ -81,6 +81,10 @@ class FlxSoundFrontEnd {
   void resume();
   // Destroys the non-persistent sounds (all with forceDestroy).
   void destroy(bool forceDestroy = false);
+  // Back to the start: every sound and the music destroyed, nothing
+  // cached, full volume, not muted, the default keys and volume display,
+  // and new machinery at the next use.
+  void resetToDefaults();
 
   vexa::audio::SoundSystem& system() { return *systemPtr(); }
   std::shared_ptr<vexa::audio::SoundSystem> systemPtr();

@@ -22,6 +22,19 @@ double Conductor::safeZoneOffset = std::floor((Conductor::safeFrames / 60.0) * 1
 double Conductor::timeScale = Conductor::safeZoneOffset / 166;
 std::vector<BpmChangeEntry> Conductor::bpmChangeMap;
 
+void Conductor::resetStatics() {
+  bpm = 100;
+  crochet = (60 / bpm) * 1000;
+  stepCrochet = crochet / 4;
+  songPosition = 0;
+  lastSongPos = 0;
+  offset = 0;
+  safeFrames = 10;
+  safeZoneOffset = std::floor((safeFrames / 60.0) * 1000);
+  timeScale = safeZoneOffset / 166;
+  bpmChangeMap.clear();
+}
+
 namespace {
 
 constexpr int kDefaultSafeFrames = 10;

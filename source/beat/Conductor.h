@@ -32,6 +32,8 @@ class Conductor {
   static double timeScale;
 
   static std::vector<BpmChangeEntry> bpmChangeMap;
+  // Every static above back at its start value.
+  static void resetStatics();
 
   // Sets the tempo and the beat and step lengths; a tempo that is not a
   // positive finite number is ignored.

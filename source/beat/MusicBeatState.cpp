@@ -16,6 +16,10 @@
 
 int MusicBeatState::currentColor = 0;
 
+void MusicBeatState::resetStatics() {
+  currentColor = 0;
+}
+
 namespace {
 
 // Updates between two rainbow colours, minus one.

@@ -27,6 +27,7 @@ class MusicBeatState : public FlxUIState {
 
   // Index of the next rainbow colour, shared by all screens.
   static int currentColor;
+  static void resetStatics();
 
   void create() override;
   void update(double elapsed) override;

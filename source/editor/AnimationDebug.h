@@ -8,7 +8,7 @@
 
 class AnimationDebug : public MusicBeatState {
  public:
-  explicit AnimationDebug(std::string daAnim = "spooky");
+  explicit AnimationDebug(std::string daAnim = "eerie");
 
   std::string daAnim;
 

@@ -30,6 +30,13 @@ std::vector<double> FreeplayState::bpms;
 int FreeplayState::curSelected = 0;
 int FreeplayState::curDifficulty = 1;
 
+void FreeplayState::resetStatics() {
+  songs.clear();
+  bpms.clear();
+  curSelected = 0;
+  curDifficulty = 1;
+}
+
 namespace {
 
 constexpr double kListDelay = 0.9;

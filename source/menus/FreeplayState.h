@@ -38,6 +38,7 @@ class FreeplayState : public MusicBeatState {
   static int curSelected;
   // 0 easy, 1 normal, 2 hard.
   static int curDifficulty;
+  static void resetStatics();
 
   // Reports a song that could not be added; it is then skipped.
   using SongError = std::function<void(const std::string& song, const std::exception& error)>;

@@ -25,6 +25,13 @@ bool MainMenuState::debugTools = false;
 bool MainMenuState::firstStart = true;
 std::string MainMenuState::gameVer = "0.2.7.1";
 
+void MainMenuState::resetStatics() {
+  curSelected = 0;
+  debugTools = false;
+  firstStart = true;
+  gameVer = "0.2.7.1";
+}
+
 namespace {
 
 constexpr double kLayerY = -300;

@@ -26,6 +26,7 @@ class MainMenuState : public MusicBeatState {
   // True from start-up; the title screen sets it again on confirm.
   static bool firstStart;
   static std::string gameVer;
+  static void resetStatics();
 
   // The item names, in menu order.
   std::vector<std::string> optionShit;

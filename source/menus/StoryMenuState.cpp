@@ -26,6 +26,11 @@
 std::vector<bool> StoryMenuState::weekUnlocked = {true, true, true, true, true, true, false};
 int StoryMenuState::curWeek = 0;
 
+void StoryMenuState::resetStatics() {
+  weekUnlocked = {true, true, true, true, true, true, false};
+  curWeek = 0;
+}
+
 namespace {
 
 struct Week {

@@ -27,6 +27,7 @@ class StoryMenuState : public MusicBeatState {
   static std::vector<bool> weekUnlocked;
   // The selected week; kept between visits.
   static int curWeek;
+  static void resetStatics();
 
   // Whether the week of that index is unlocked (false past the end).
   static bool isUnlocked(int week);

@@ -20,6 +20,10 @@
 
 bool TitleState::initialized = false;
 
+void TitleState::resetStatics() {
+  initialized = false;
+}
+
 namespace {
 
 constexpr double kIntroDelay = 1.0;

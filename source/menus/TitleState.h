@@ -24,6 +24,7 @@ class TitleState : public MusicBeatState {
 
   // The screen was built once in this run; later entries skip the intro.
   static bool initialized;
+  static void resetStatics();
 
   std::shared_ptr<FlxSprite> blackScreen;
   // Drawn over the title scene during the intro: the black screen and texts.

@@ -30,6 +30,10 @@ std::string textMember(const Json& object, const char* key) {
 
 std::shared_ptr<NG> NG::core;
 
+void NG::resetStatics() {
+  core = nullptr;
+}
+
 void NG::create(const std::string& appId, const OnlineSettings& settings) {
   core = std::make_shared<NG>(appId, std::nullopt, false, settings);
 }

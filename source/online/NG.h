@@ -25,6 +25,7 @@ class NG : public NGLite {
   using NGLite::NGLite;
 
   static std::shared_ptr<NG> core;
+  static void resetStatics();
 
   static void create(const std::string& appId,
                      const OnlineSettings& settings = OnlineSettings::fromSave());

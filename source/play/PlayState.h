@@ -98,6 +98,8 @@ class PlayState : public MusicBeatState {
   static int misses;
   // While set, a late player note counts as a full miss.
   static bool theFunne;
+  // Every static above back at its start value.
+  static void resetStatics();
 
   PlayState();
   ~PlayState() override;

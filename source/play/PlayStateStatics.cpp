@@ -32,3 +32,34 @@ int PlayState::bads = 0;
 int PlayState::shits = 0;
 int PlayState::misses = 0;
 bool PlayState::theFunne = true;
+
+void PlayState::resetStatics() {
+  SONG = Song();
+  isStoryMode = false;
+  storyWeek = 0;
+  storyDifficulty = 1;
+  storyPlaylist.clear();
+  campaignScore = 0;
+  loadRep = false;
+  rep = nullptr;
+  offsetTesting = false;
+  songOffset = 0;
+  instance.reset();
+  curStage.clear();
+  boyfriend = nullptr;
+  dad = nullptr;
+  gf = nullptr;
+  strumLineNotes = nullptr;
+  playerStrums = nullptr;
+  cpuStrums = nullptr;
+  songPosBG = nullptr;
+  songPosBar = nullptr;
+  prevCamFollow = nullptr;
+  luaModchart = nullptr;
+  sicks = 0;
+  goods = 0;
+  bads = 0;
+  shits = 0;
+  misses = 0;
+  theFunne = true;
+}

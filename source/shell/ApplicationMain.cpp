@@ -24,6 +24,12 @@ std::string ManifestResources::rootPath;
 std::vector<Assets::LibraryPtr> ManifestResources::preloadLibraries;
 std::vector<std::string> ManifestResources::preloadLibraryNames;
 
+void ManifestResources::resetStatics() {
+  rootPath.clear();
+  preloadLibraries.clear();
+  preloadLibraryNames.clear();
+}
+
 namespace {
 using Value = vexa::json::Value;
 

@@ -54,6 +54,7 @@ class ManifestResources {
   // of those that were not (to be loaded).
   static std::vector<Assets::LibraryPtr> preloadLibraries;
   static std::vector<std::string> preloadLibraryNames;
+  static void resetStatics();
 
   static void init(const AppConfig& config);
 };

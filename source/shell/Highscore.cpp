@@ -7,6 +7,10 @@
 
 std::map<std::string, int> Highscore::songScores;
 
+void Highscore::resetStatics() {
+  songScores.clear();
+}
+
 namespace {
 constexpr const char* kSaveKey = "songScores";
 

@@ -8,6 +8,7 @@
 class Highscore {
  public:
   static std::map<std::string, int> songScores;
+  static void resetStatics();
 
   // The score key of a song at a difficulty (0 easy, 2 hard, else normal).
   static std::string formatSong(const std::string& song, int difficulty);

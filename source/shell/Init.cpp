@@ -22,6 +22,10 @@
 
 std::shared_ptr<FlxText> Init::loadTxt;
 
+void Init::resetStatics() {
+  loadTxt = nullptr;
+}
+
 const std::vector<Init::FreeplayRow> Init::freeplayRows = {
     {{"Tutorial"}, 1, {"gf"}, -1},
     {{"Hopscotch", "Fresh", "Faceoff"}, 1, {"dad"}, 1},

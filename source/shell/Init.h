@@ -43,6 +43,7 @@ class Init : public FlxUIState {
   std::shared_ptr<FlxSprite> loadingImage;
   bool calledDone = false;
   static std::shared_ptr<FlxText> loadTxt;
+  static void resetStatics();
 
   void create() override;
   void destroy() override;

@@ -10,6 +10,10 @@
 
 bool Main::watermarks = false;
 
+void Main::resetStatics() {
+  watermarks = false;
+}
+
 Main::GameArea Main::fitToStage(int stageWidth, int stageHeight, int gameWidth, int gameHeight) {
   const double ratioX = static_cast<double>(stageWidth) / gameWidth;
   const double ratioY = static_cast<double>(stageHeight) / gameHeight;

@@ -15,6 +15,7 @@ class Main : public DisplayObject {
  public:
   // Whether watermarks are wanted (the save key "watermark").
   static bool watermarks;
+  static void resetStatics();
 
   // The zoom and game area for a stage: the zoom of the tighter axis, the
   // game area widened along the other one to fill the stage.

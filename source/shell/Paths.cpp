@@ -10,6 +10,10 @@
 
 std::optional<std::string> Paths::currentLevel;
 
+void Paths::resetStatics() {
+  currentLevel = std::nullopt;
+}
+
 namespace {
 std::string songTrack(const std::string& song, const char* track) {
   return "songs:assets/songs/" + Paths::songFolder(song) + "/" + track + "." + Paths::SOUND_EXT;

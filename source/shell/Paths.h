@@ -23,6 +23,7 @@ class Paths {
   // The week library searched first; absent until a week is named, always
   // lower case. Written on the main thread only.
   static std::optional<std::string> currentLevel;
+  static void resetStatics();
   static void setCurrentLevel(const std::string& name);
 
   // The folder of a song under songs/ and data/: blanks become "-", then

@@ -6,4 +6,5 @@
 class StateOrigin {
  public:
   static std::string stateFrom;
+  static void resetStatics();
 };

@@ -14,6 +14,11 @@
 std::shared_ptr<vlc::VlcBitmap> MP4Handler::vlcBitmap;
 FlxStatePtr MP4Handler::finishCallback;
 
+void MP4Handler::resetStatics() {
+  vlcBitmap = nullptr;
+  finishCallback = nullptr;
+}
+
 namespace {
 
 // Percent-encodes everything of a path but unreserved characters, "/" and

@@ -17,6 +17,8 @@ class MP4Handler {
 
   static std::shared_ptr<vlc::VlcBitmap> vlcBitmap;
   static FlxStatePtr finishCallback;
+  // No video and nothing to switch to.
+  static void resetStatics();
 
   void playMP4(const std::string& path, FlxStatePtr callback, bool repeat = false,
                bool isWindow = false, bool isFullscreen = false);

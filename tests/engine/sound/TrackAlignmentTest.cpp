@@ -18,9 +18,9 @@
 TEST(TrackAlignment, InstrumentalAndVocalsStayTogetherThroughASong) {
   testing_support::TempDir dir;
   auto capture = std::make_shared<soundkit::Capture>();
-  soundkit::installCapturingSystem(capture, 512);
   {
     Harness h;
+    soundkit::installCapturingSystem(capture, 512);
     h.start<FlxState>();
     auto track =
         soundkit::writeOgg(dir / "clicks.ogg", soundkit::clicks(40.0, 0.25), 0.2f).string();

@@ -232,11 +232,13 @@ TEST_F(MusicBeatTest, SavedCapRules) {
 }
 
 TEST_F(MusicBeatTest, CreateTracesTheInTransitionRegion) {
-  Harness h;
-  auto in = std::make_shared<TransitionData>();
-  in->region = FlxRect(-200, -200, 1680, 1120.5);
-  h.startWith([in] { return std::make_shared<MusicBeatState>(in); });
-  EXPECT_TRUE(h.traced("reg (x: -200 | y: -200 | w: 1680 | h: 1120.5)"));
+  {
+    Harness h;
+    auto in = std::make_shared<TransitionData>();
+    in->region = FlxRect(-200, -200, 1680, 1120.5);
+    h.startWith([in] { return std::make_shared<MusicBeatState>(in); });
+    EXPECT_TRUE(h.traced("reg (x: -200 | y: -200 | w: 1680 | h: 1120.5)"));
+  }
 
   Harness plain;
   plain.start<MusicBeatState>();

@@ -202,7 +202,7 @@ TEST_F(Replays, MissingOrMalformedFilesKeepTheDefaults) {
       {"{\"songName\":\"x\"", "not valid JSON"},
       {"[1,2]", "not a JSON object"},
       {"\"text\"", "not a JSON object"},
-      {R"({"songName":"bopeebo","songNotes":5})", "\"songNotes\" has the wrong type"},
+      {R"({"songName":"hopscotch","songNotes":5})", "\"songNotes\" has the wrong type"},
       {R"({"songNotes":[1,"2"]})", "\"songNotes\" has the wrong type"},
       {R"({"songDiff":"2"})", "\"songDiff\" has the wrong type"},
       {R"({"songDiff":1.5})", "\"songDiff\" has the wrong type"},

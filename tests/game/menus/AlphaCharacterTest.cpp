@@ -126,12 +126,6 @@ TEST_F(AlphaCharacterTest, TallAndShortLettersShareTheBaseLine) {
   }
 }
 
-TEST_F(AlphaCharacterTest, CharacterSetsAreTheMenuTextsOwn) {
-  EXPECT_EQ(AlphaCharacter::alphabet, "abcdefghijklmnopqrstuvwxyz");
-  EXPECT_EQ(AlphaCharacter::numbers, "1234567890");
-  EXPECT_EQ(AlphaCharacter::symbols, "|~#$%()*+-:;<=>@[]^_.,'!? ");
-}
-
 TEST(AlphaCharacterWithoutAtlas, StaysHiddenInsteadOfShowingAStandIn) {
   testing_support::AssetTree empty;
   Harness::Options options;

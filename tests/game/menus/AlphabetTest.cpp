@@ -204,6 +204,34 @@ TEST_F(AlphabetTest, TypedTextPlacesBlanksDigitsAndPunctuation) {
   }
 }
 
+TEST_F(AlphabetTest, TypedTextDrawsTheFontsCharactersAndSkipsAllOthers) {
+  struct Case {
+    std::string text;
+    int letters;
+  };
+  const std::vector<Case> cases = {
+      {"abcdefghijklmnopqrstuvwxyz", 26},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", 26},
+      {"1234567890", 10},
+      {"|~#$%()*+-:;<=>@[]^_.,'!? ", 26},
+      // Characters the font has no glyph for leave neither a sprite nor a gap.
+      {"a&b\"c{d}e\\f`g/h\tk", 9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto text = shown(std::make_shared<Alphabet>(0, 0, c.text, false, true));
+    // At most 0.09 s a character, 120 frames a second.
+    h.step(static_cast<int>(c.text.size()) * 12 + 12);
+    ASSERT_EQ(text->length(), c.letters);
+    text->destroy();
+  }
+  auto mixed = shown(std::make_shared<Alphabet>(0, 0, "a&b", false, true));
+  h.step(60);
+  ASSERT_EQ(mixed->length(), 2);
+  EXPECT_EQ(letter(*mixed, 1)->width, glyphSize("b lowercase").width);
+  EXPECT_DOUBLE_EQ(letter(*mixed, 1)->x, letter(*mixed, 0)->x + letter(*mixed, 0)->width + 3);
+}
+
 TEST_F(AlphabetTest, TypingStopsWithTheText) {
   // Destroyed while typing: the pending ticks never reach it.
   auto text = shown(std::make_shared<Alphabet>(0, 0, "long words here", true, true));

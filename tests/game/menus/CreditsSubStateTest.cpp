@@ -24,12 +24,12 @@ class CreditsSubStateTest : public menu_test::MenuTest {
   vexa::UrlOpener previousOpener;
 
   void SetUp() override {
+    openScene();
     previousOpener = vexa::setUrlOpener([this](const std::string& url) {
       opened.push_back(url);
       return openerWorks;
     });
     StateOrigin::stateFrom = "none";
-    openScene();
     h->start<CreditsSubState>();
     h->step();
   }

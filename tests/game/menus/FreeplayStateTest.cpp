@@ -36,20 +36,11 @@ struct BopCounter : FreeplayState {
 class FreeplayStateTest : public menu_test::MenuTest {
  protected:
   void SetUp() override {
-    clearList();
-    Highscore::songScores.clear();
-    StateOrigin::stateFrom = "none";
-    PlayState::isStoryMode = true;
-    PlayState::storyWeek = 0;
-    PlayState::storyDifficulty = 1;
-    Paths::currentLevel.reset();
     openScene();
+    // As a week of story mode leaves it: a free play song is no story.
+    PlayState::isStoryMode = true;
   }
-  void TearDown() override {
-    scene.reset();
-    clearList();
-    Paths::currentLevel.reset();
-  }
+  void TearDown() override { scene.reset(); }
   static void clearList() {
     FreeplayState::songs.clear();
     FreeplayState::bpms.clear();

@@ -38,6 +38,10 @@ class MainMenuStateTest : public menu_test::MenuTest {
   }
   MainMenuState& open(const std::string& from = "none", Json save = Json::object()) {
     openScene(std::move(save));
+    return start(from);
+  }
+  // Starts the menu in the open scene (whose host reset the statics).
+  MainMenuState& start(const std::string& from = "none") {
     StateOrigin::stateFrom = from;
     h->start<MainMenuState>();
     h->step();
@@ -167,8 +171,9 @@ TEST_F(MainMenuStateTest, HighlightWrapsAndTheHitboxFollowsTheFrame) {
 }
 
 TEST_F(MainMenuStateTest, ReopeningHighlightsTheLastChoice) {
+  openScene();
   MainMenuState::curSelected = 2;
-  open("freeplay");
+  start("freeplay");
   EXPECT_EQ(animations(), (std::vector<std::string>{"idle", "idle", "selected", "idle"}));
 }
 
@@ -245,8 +250,9 @@ TEST_F(MainMenuStateTest, EachItemOpensItsScreen) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.index);
+    openScene();
     MainMenuState::curSelected = c.index;
-    open("freeplay");
+    start("freeplay");
     h->tap(FlxKey::ENTER);
     ASSERT_TRUE(h->stepUntil([&] { return c.opened(*h); }, 150));
     EXPECT_EQ(StateOrigin::stateFrom, "mainmenu");
@@ -257,8 +263,9 @@ TEST_F(MainMenuStateTest, EachItemOpensItsScreen) {
 }
 
 TEST_F(MainMenuStateTest, OptionsReturnToTheMenuAsFromFreePlay) {
+  openScene();
   MainMenuState::curSelected = 2;
-  open();
+  start();
   h->tap(FlxKey::ENTER);
   ASSERT_TRUE(h->stepUntil([&] { return h->is<OptionsMenu>(); }, 150));
   h->tap(FlxKey::ESCAPE);

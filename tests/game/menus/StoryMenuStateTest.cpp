@@ -19,32 +19,16 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-const std::vector<bool> kStartUnlocks = {true, true, true, true, true, true, false};
-
 class StoryMenuStateTest : public menu_test::MenuTest {
  protected:
   void SetUp() override {
-    StoryMenuState::weekUnlocked = kStartUnlocks;
-    StoryMenuState::curWeek = 0;
-    Highscore::songScores.clear();
-    StateOrigin::stateFrom = "none";
-    PlayState::storyPlaylist.clear();
-    PlayState::isStoryMode = false;
-    PlayState::storyWeek = 0;
-    PlayState::storyDifficulty = 1;
-    PlayState::campaignScore = 7;
-    PlayState::SONG = Song();
-    Paths::currentLevel.reset();
     openScene();
+    // An earlier week's score; starting a week begins a new one.
+    PlayState::campaignScore = 7;
     h->start<FlxState>();
     h->step();
   }
-  void TearDown() override {
-    scene.reset();
-    StoryMenuState::weekUnlocked = kStartUnlocks;
-    StoryMenuState::curWeek = 0;
-    Paths::currentLevel.reset();
-  }
+  void TearDown() override { scene.reset(); }
   StoryMenuState& open() {
     FlxG::switchState(std::make_shared<StoryMenuState>());
     h->step();

@@ -14,12 +14,9 @@
 
 #include "GameFolderCopy.h"
 #include "PerfectPlayer.h"
-#include "beat/Conductor.h"
-#include "controls/PlayerSettings.h"
 #include "core/FlxG.h"
 #include "harness/Harness.h"
 #include "input/FlxKey.h"
-#include "menus/FreeplayState.h"
 #include "menus/MainMenuState.h"
 #include "menus/StoryMenuState.h"
 #include "menus/TitleState.h"
@@ -34,47 +31,22 @@ namespace {
 using testing_support::PerfectPlayer;
 using Json = nlohmann::ordered_json;
 
-const std::vector<bool> kStartUnlocks = {true, true, true, true, true, true, false};
-
-void resetStatics() {
-  TitleState::initialized = false;
-  MainMenuState::curSelected = 0;
-  StoryMenuState::curWeek = 0;
-  StoryMenuState::weekUnlocked = kStartUnlocks;
-  StateOrigin::stateFrom = "none";
-  FreeplayState::songs.clear();
-  FreeplayState::bpms.clear();
-  FreeplayState::curSelected = 0;
-  Highscore::songScores.clear();
-  PlayState::isStoryMode = false;
-  PlayState::storyWeek = 0;
-  PlayState::storyDifficulty = 1;
-  PlayState::campaignScore = 0;
-  PlayState::storyPlaylist.clear();
-  PlayState::loadRep = false;
-  PlayState::rep = nullptr;
-  PlayState::offsetTesting = false;
-  PlayState::prevCamFollow = nullptr;
-  Conductor::songPosition = 0;
-  Paths::currentLevel.reset();
-  PlayerSettings::reset();
-}
-
 struct StoryRun {
-  Harness h{[] {
+  testing_support::GameFolderCopy folder;
+  Harness h{[this] {
     Harness::Options options;
-    options.assetRoot = testing_support::builtGameCopy();
+    options.assetRoot = folder.path();
     // Half a frame of 60 is well inside the best judgement's window.
     options.frameSeconds = 1.0 / 60;
     return options;
   }()};
 
   StoryRun() {
-    resetStatics();
+    // The first week open, the second not yet: finishing the first opens it.
+    StoryMenuState::weekUnlocked = {true, true, false, false, false, false, false};
     h.loadLibraries({"default", "shared", "songs", "tutorial", "week1", "week2", "week3", "week4",
                      "week5", "week6", "dialogue"});
   }
-  ~StoryRun() { resetStatics(); }
 
   // Taps `key` until `done` holds, pausing `gap` frames between taps.
   bool tapUntil(int key, const std::function<bool()>& done, int tries, int gap = 10) {
@@ -161,6 +133,7 @@ TEST(StoryWeekRun, FromStartUpThroughTheFirstWeekBackToTheWeekMenu) {
   EXPECT_EQ(PlayState::campaignScore, week);
   EXPECT_EQ(Highscore::getWeekScore(1, 1), week);
   EXPECT_TRUE(StoryMenuState::weekUnlocked[2]);
+  EXPECT_FALSE(StoryMenuState::weekUnlocked[3]);
 
   // Kept in the save slot on disk too.
   std::ifstream saved(h.saveRoot() / "vexa" / "save.json");

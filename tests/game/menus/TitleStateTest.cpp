@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,23 +50,18 @@ class TitleStateTest : public menu_test::MenuTest {
  protected:
   void SetUp() override {
     beats.clear();
-    TitleState::initialized = false;
-    MainMenuState::firstStart = false;
-    StateOrigin::stateFrom = "none";
-    Conductor::songPosition = 0;
-    Conductor::bpmChangeMap.clear();
-    StoryMenuState::weekUnlocked = {true, true, true, true, true, true, false};
     menu_test::setIntroText("first--second");
   }
-  void TearDown() override {
+  void TearDown() override { scene.reset(); }
+  // The title screen in a new scene; `prepare` runs once the scene's host
+  // has put the statics back at their start.
+  RecordingTitle& open(Json save = Json::object(), int seed = 7,
+                       const std::function<void()>& prepare = {}) {
     scene.reset();
-    TitleState::initialized = false;
-  }
-  RecordingTitle& open(Json save = Json::object(), int seed = 7) {
-    scene.reset();
-    // Start-up opens the title screen with the song clock at 0.
-    Conductor::songPosition = 0;
     openScene(std::move(save));
+    // Confirming sets it again.
+    MainMenuState::firstStart = false;
+    if (prepare) prepare();
     // Seeded before the title screen picks its intro pair.
     h->start<FlxState>();
     h->step();
@@ -359,8 +355,7 @@ TEST_F(TitleStateTest, SavedUnlocksPatchTheWeekList) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.save.dump());
-    StoryMenuState::weekUnlocked = c.before;
-    open(c.save);
+    open(c.save, 7, [&] { StoryMenuState::weekUnlocked = c.before; });
     EXPECT_EQ(StoryMenuState::weekUnlocked, c.after);
   }
 }

@@ -31,8 +31,8 @@ class NGioTest : public ::testing::Test {
     gateway.answer("App.checkSession",
                    {{"session", {{"id", "sess-1"}, {"user", {{"id", 7}, {"name", "tester"}}}}}});
     gateway.answer("ScoreBoard.getBoards", {{"scoreboards",
-                                             {{{"id", 30}, {"name", "Bopeebo"}},
-                                              {{"id", 10}, {"name", "Bopeebo"}},
+                                             {{{"id", 30}, {"name", "Hopscotch"}},
+                                              {{"id", 10}, {"name", "Hopscotch"}},
                                               {{"id", 20}, {"name", "Week 1"}},
                                               {{"name", "no id"}}}}});
     gateway.answer("Medal.getList", {{"medals",
@@ -59,7 +59,7 @@ class NGioTest : public ::testing::Test {
 };
 
 TEST_F(NGioTest, NothingIsPostedOrUnlockedWhileNotLoggedIn) {
-  NGio::postScore(100, "Bopeebo");
+  NGio::postScore(100, "Hopscotch");
   NGio::unlockMedal(60960);  // no core at all: nothing happens
 
   // A core with boards and medals, but no login.
@@ -70,7 +70,7 @@ TEST_F(NGioTest, NothingIsPostedOrUnlockedWhileNotLoggedIn) {
   NG::core->requestMedals(nullptr);
   ASSERT_TRUE(FakeGateway::settle([] { return NG::core->medals.size() == 2; }));
   auto before = gateway.requests().size();
-  NGio::postScore(100, "Bopeebo");
+  NGio::postScore(100, "Hopscotch");
   NGio::unlockMedal(60960);
   FakeGateway::settleFor(std::chrono::milliseconds(20));
   EXPECT_FALSE(NGio::isLoggedIn);
@@ -99,7 +99,7 @@ TEST_F(NGioTest, ResumedSessionLogsInAndFetchesMedalsAndBoards) {
 
 TEST_F(NGioTest, ScoreGoesToEveryBoardOfThatNameInIdOrder) {
   logIn();
-  NGio::postScore(123456, "Bopeebo");
+  NGio::postScore(123456, "Hopscotch");
   NGio::postScore(5, "No Such Song");
   ASSERT_TRUE(FakeGateway::settle([&] { return secureCalls().size() == 2; }));
   FakeGateway::settleFor(std::chrono::milliseconds(20));

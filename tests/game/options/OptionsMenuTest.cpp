@@ -142,8 +142,7 @@ TEST_F(OptionsMenuTest, EveryCategoryListsItsEntries) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.category);
-    Main::watermarks = true;
-    openMenu(save);
+    openMenu(save, [] { Main::watermarks = true; });
     openCategory(c.category);
     EXPECT_TRUE(menu().isCat);
     EXPECT_EQ(menu().currentSelectedCat, menu().options[static_cast<size_t>(c.category)]);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,14 @@ class OptionsPersistenceTest : public options_test::OptionsTest {
  protected:
   // Starts the game as the start-up does: the slot bound and its defaults
   // filled, then the options screen.
-  void startGame() {
+  // `prepare` runs once the new host has put the statics back at their start.
+  void startGame(const std::function<void()>& prepare = {}) {
     scene.reset();
     Harness::Options options;
     options.saveRoot = saveRoot.path();
     scene = std::make_unique<menu_test::MenuScene>(Json::object(), options);
     h = &scene->harness;
+    if (prepare) prepare();
     root = std::make_shared<options_test::CounterMain>();
     h->app().root()->addChild(root);
     ASSERT_TRUE(FlxG::save.bind("save", "vexa"));
@@ -84,9 +87,10 @@ TEST_F(OptionsPersistenceTest, ARestartKeepsEveryChangedSetting) {
   for (const auto& [key, value] : changed.items()) EXPECT_EQ(written[key], value) << key;
 
   // The next start reads them back.
-  Main::watermarks = true;
-  Conductor::safeFrames = 10;
-  startGame();
+  startGame([] {
+    Main::watermarks = true;
+    Conductor::safeFrames = 10;
+  });
   for (const auto& [key, value] : changed.items()) EXPECT_EQ(FlxG::save.data[key], value) << key;
   EXPECT_FALSE(Main::watermarks);
   EXPECT_EQ(Conductor::safeFrames, 11);

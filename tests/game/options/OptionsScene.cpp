@@ -63,8 +63,9 @@ void OptionsTest::openGame(Json save) {
   h->step();
 }
 
-OptionsMenu& OptionsTest::openMenu(Json save) {
+OptionsMenu& OptionsTest::openMenu(Json save, const std::function<void()>& prepare) {
   openScene(std::move(save));
+  if (prepare) prepare();
   root = std::make_shared<CounterMain>();
   h->app().root()->addChild(root);
   h->start<OptionsMenu>();

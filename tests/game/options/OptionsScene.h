@@ -3,6 +3,7 @@
 // with a root object carrying a frame-rate counter (so the cap and the
 // counter's colour can be read back) and the statics the options change
 // put back after every test.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,8 +32,9 @@ class OptionsTest : public menu_test::MenuTest {
 
   // A game over `save` with the root object in place, showing a plain screen.
   void openGame(Json save = Json::object());
-  // A game over `save` showing a new options screen, one frame in.
-  OptionsMenu& openMenu(Json save = Json::object());
+  // A game over `save` showing a new options screen, one frame in;
+  // `prepare` runs once the game's host has put the statics at their start.
+  OptionsMenu& openMenu(Json save = Json::object(), const std::function<void()>& prepare = {});
   OptionsMenu& menu() const;
   // The lines of the list shown.
   std::vector<std::string> lines() const;

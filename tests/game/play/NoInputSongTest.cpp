@@ -14,8 +14,9 @@
 namespace {
 
 TEST(NoInputSong, HopscotchPlaysThroughWithoutInput) {
+  const testing_support::GameFolderCopy game;
   Harness::Options options;
-  options.assetRoot = testing_support::builtGameCopy();
+  options.assetRoot = game.path();
   play_test::PlayHost host(Song{}, options);
   host.h.loadLibraries({"week1"});
   PlayState::SONG = Song::loadFromJson("hopscotch", "hopscotch");

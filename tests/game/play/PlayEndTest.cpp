@@ -271,6 +271,9 @@ TEST(PlayEnd, TheEndOfAWeekUnlocksTheWeekMedalWhenLoggedIn) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    Song song = testChart();
+    song.data["validScore"] = c.validScore;
+    EndHost host(song);
     FakeGateway gateway;
     struct LogOut {
       ~LogOut() {
@@ -287,9 +290,6 @@ TEST(PlayEnd, TheEndOfAWeekUnlocksTheWeekMedalWhenLoggedIn) {
     ASSERT_TRUE(FakeGateway::settle(
         [] { return NGio::isLoggedIn && online::NG::core->medals.size() == 2; }));
 
-    Song song = testChart();
-    song.data["validScore"] = c.validScore;
-    EndHost host(song);
     host.startStory({"Test Song"}, 1);
     host.play().endSong();
     FakeGateway::settleFor(std::chrono::milliseconds(30));

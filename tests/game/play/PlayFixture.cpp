@@ -251,8 +251,8 @@ void preparePlayStatics(Song song) {
 }
 
 PlayHost::PlayHost(Song song, Harness::Options options)
-    : h([&] {
-        if (!options.assetRoot) options.assetRoot = assetRoot();
+    : folder(assetRoot()), h([&] {
+        if (!options.assetRoot) options.assetRoot = folder.path();
         return options;
       }()) {
   h.loadLibraries({"default", "shared", "songs", "week6"});

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "GameFolderCopy.h"
 #include "charts/Song.h"
 #include "harness/Harness.h"
 #include "play/PlayState.h"
@@ -85,11 +86,13 @@ void resetPlayStatics();
 // PlayState::SONG set to `song`: all a play needs beyond its libraries.
 void preparePlayStatics(Song song);
 
-// A harness over the shared folder (unless the options name another) with the save defaults,
-// PlayState::SONG set to the chart and the other play statics at their start values.
+// A harness over a copy of its own of the shared folder (or over the folder
+// the options name, which the caller owns) with the save defaults, PlayState::SONG set to the
+// chart and the other play statics at their start values.
 struct PlayHost {
   explicit PlayHost(Song song, Harness::Options options = {});
   ~PlayHost();
+  testing_support::GameFolderCopy folder;
   Harness h;
   // Starts the play screen and runs its first frame.
   void start();

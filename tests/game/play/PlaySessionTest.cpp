@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "GameFolderCopy.h"
 #include "PlayFixture.h"
 #include "TestPaths.h"
 #include "beat/Conductor.h"
@@ -21,8 +20,9 @@ using play_test::section;
 namespace {
 
 TEST(PlaySession, CountersStartAtZeroAndTheScreenIsTheInstance) {
-  PlayState::misses = PlayState::sicks = PlayState::goods = PlayState::bads = PlayState::shits = 7;
   PlayHost host(chart(150, {}));
+  // As an earlier play left them.
+  PlayState::misses = PlayState::sicks = PlayState::goods = PlayState::bads = PlayState::shits = 7;
   host.start();
   EXPECT_EQ(PlayState::instance.lock().get(), &host.play());
   for (int counter :
@@ -36,9 +36,10 @@ TEST(PlaySession, CountersStartAtZeroAndTheScreenIsTheInstance) {
 }
 
 TEST(PlaySession, WithoutAChartTheTutorialIsPlayed) {
-  PlayHost host(Song{}, [] {
+  const testing_support::GameFolderCopy game;
+  PlayHost host(Song{}, [&] {
     Harness::Options o;
-    o.assetRoot = testing_support::builtGameCopy();
+    o.assetRoot = game.path();
     return o;
   }());
   host.h.loadLibraries({"tutorial"});

@@ -127,8 +127,9 @@ TEST(ReplayRoundTrip, AReplayPickedFromTheListPlaysBackTheSameHits) {
   PlayHost host(song);
   std::error_code ec;
   fs::remove_all(Replay::replayFolder(), ec);
-  // The list finds the chart by the song's folder, as a menu would.
-  const fs::path chartFile = play_test::assetRoot() / "assets/data/test-song/test-song.json";
+  // The list finds the chart by the song's folder, as a menu would (in the
+  // host's own copy of the game folder).
+  const fs::path chartFile = host.folder.path() / "assets/data/test-song/test-song.json";
   std::ofstream(chartFile, std::ios::binary) << nlohmann::ordered_json{{"song", song.data}}.dump();
 
   host.start();
@@ -150,10 +151,8 @@ TEST(ReplayRoundTrip, AReplayPickedFromTheListPlaysBackTheSameHits) {
   EXPECT_EQ(PlayState::storyWeek, 0);
 
   const auto hitByPlayback = playToTheEnd(host, {});
-  std::ofstream(chartFile, std::ios::binary) << "{}";
   EXPECT_EQ(hitByPlayback, hitByPlayer);
   EXPECT_EQ(PlayState::misses, playerMisses);
-  PlayState::loadRep = false;
 }
 
 }  // namespace

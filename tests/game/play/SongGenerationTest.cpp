@@ -20,9 +20,10 @@ namespace {
 
 // A started harness on an empty screen, for calling generation directly.
 struct Generation : ::testing::Test {
-  Harness h{[] {
+  testing_support::GameFolderCopy folder{play_test::assetRoot()};
+  Harness h{[this] {
     Harness::Options o;
-    o.assetRoot = play_test::assetRoot();
+    o.assetRoot = folder.path();
     return o;
   }()};
   std::shared_ptr<PlayState> play;

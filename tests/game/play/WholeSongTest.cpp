@@ -23,9 +23,10 @@ namespace fs = std::filesystem;
 using testing_support::PerfectPlayer;
 
 struct TutorialPlay {
-  Harness h{[] {
+  testing_support::GameFolderCopy folder;
+  Harness h{[this] {
     Harness::Options options;
-    options.assetRoot = testing_support::builtGameCopy();
+    options.assetRoot = folder.path();
     return options;
   }()};
 

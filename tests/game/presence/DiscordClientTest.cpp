@@ -92,9 +92,9 @@ TEST_F(DiscordClientTest, PayloadFollowsTheArguments) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    auto p = DiscordClient::presencePayload("Freeplay Bopeebo (HARD) S", c.state, c.smallImage,
+    auto p = DiscordClient::presencePayload("Freeplay Hopscotch (HARD) S", c.state, c.smallImage,
                                             c.hasStart, c.end, now);
-    EXPECT_EQ(p.details, "Freeplay Bopeebo (HARD) S");
+    EXPECT_EQ(p.details, "Freeplay Hopscotch (HARD) S");
     EXPECT_EQ(p.state, c.state);
     EXPECT_EQ(p.smallImageKey, c.smallImage);
     EXPECT_EQ(p.largeImageKey, "icon");
@@ -110,9 +110,9 @@ TEST_F(DiscordClientTest, ChangePresenceSendsSecondsFromNow) {
   ASSERT_TRUE(server.waitForActivity("In the Menus"));
 
   std::int64_t before = nowSeconds();
-  DiscordClient::changePresence("Story Mode: Week 1 Bopeebo (NORMAL) S", "Acc: 98.50% | Score: 1",
+  DiscordClient::changePresence("Story Mode: Week 1 Hopscotch (NORMAL) S", "Acc: 98.50% | Score: 1",
                                 "dad", true, 90000);
-  auto playing = server.waitForActivity("Story Mode: Week 1 Bopeebo (NORMAL) S");
+  auto playing = server.waitForActivity("Story Mode: Week 1 Hopscotch (NORMAL) S");
   std::int64_t after = nowSeconds();
   ASSERT_TRUE(playing);
   EXPECT_EQ((*playing)["state"], "Acc: 98.50% | Score: 1");
@@ -138,13 +138,22 @@ TEST_F(DiscordClientTest, StaysIdleWithoutAnApplicationId) {
   FakePresenceServer server(dir / "discord-ipc-0");
   FlxG::save.data[DiscordClient::clientIdSaveKey] = "";
   auto idle = DiscordClient::Settings::fromSave();
-  idle.connection.socketDirs = {dir.path()};
+  idle.connection = fastPresenceOptions(dir.path());
   DiscordClient::initialize(idle);
   DiscordClient::changePresence("In the Freeplay Menu", std::nullopt);
-  std::this_thread::sleep_for(60ms);
+  EXPECT_FALSE(server.waitFor([](const auto&) { return true; }, 60ms));
   EXPECT_EQ(server.connections(), 0);
   EXPECT_EQ(traces.count("Discord Client idle"), 1);
   EXPECT_FALSE(traces.contains("Discord Client initialized"));
+
+  // The server was there to be found: the first client with an id is the
+  // first connection it sees, and its first frame is that client's hello.
+  DiscordClient::initialize(settings());
+  ASSERT_TRUE(server.waitForActivity("In the Menus"));
+  const auto first = server.received().front();
+  EXPECT_EQ(first.connection, 1);
+  EXPECT_EQ(first.opcode, Opcode::Handshake);
+  EXPECT_EQ(first.body["client_id"], "112233445566778899");
 }
 
 TEST_F(DiscordClientTest, ApplicationIdComesFromTheSaveSlot) {

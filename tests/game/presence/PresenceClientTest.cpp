@@ -90,8 +90,8 @@ TEST_F(PresenceClientTest, SetActivityCarriesPidNonceAndOnlyTheFieldsThatAreSet)
   start();
   ASSERT_TRUE(pumpUntil([&] { return seen.ready == 1; }));
 
-  RichPresence full{"Freeplay Bopeebo", "Acc: 100%", "icon", "hover", "dad",
-                    1700000000,         5000000000LL};
+  RichPresence full{"Freeplay Hopscotch", "Acc: 100%", "icon", "hover", "dad",
+                    1700000000,           5000000000LL};
   client.updatePresence(full);
   auto frame = server.waitFor([](const Received& r) {
     return r.body.is_object() && r.body.value("cmd", "") == "SET_ACTIVITY";
@@ -100,7 +100,7 @@ TEST_F(PresenceClientTest, SetActivityCarriesPidNonceAndOnlyTheFieldsThatAreSet)
   EXPECT_EQ(frame->body["args"]["pid"], static_cast<long>(::getpid()));
   EXPECT_TRUE(frame->body["nonce"].is_string());
   EXPECT_EQ(frame->body["args"]["activity"], nlohmann::json::parse(R"({
-      "state":"Acc: 100%","details":"Freeplay Bopeebo",
+      "state":"Acc: 100%","details":"Freeplay Hopscotch",
       "timestamps":{"start":1700000000,"end":5000000000},
       "assets":{"large_image":"icon","large_text":"hover","small_image":"dad"},
       "instance":false})"));

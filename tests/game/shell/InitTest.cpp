@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
+#include "../presence/FakePresenceServer.h"
 #include "AssetTree.h"
+#include "TestPaths.h"
 #include "app/Stage.h"
 #include "charts/Replay.h"
 #include "controls/PlayerSettings.h"
@@ -12,6 +15,7 @@
 #include "harness/Harness.h"
 #include "menus/FreeplayState.h"
 #include "menus/TitleState.h"
+#include "presence/Discord.h"
 #include "shell/ApplicationMain.h"
 #include "shell/Highscore.h"
 #include "shell/Init.h"
@@ -83,8 +87,11 @@ class InitTest : public ::testing::Test {
     return *harness;
   }
   // Runs Init (with loaded libraries) until the title screen.
+  // The sound as an earlier game left it: start-up turns it up and on.
   Harness& runToTitle(const std::optional<Json>& savedSlot = std::nullopt) {
     Harness& h = startHarness(savedSlot);
+    FlxG::sound.setVolume(0.3);
+    FlxG::sound.muted = true;
     tree.install(kLibraries);
     h.start<RecordingInit>();
     EXPECT_EQ(Init::loadTxt->getText(), "initialized game");
@@ -109,7 +116,7 @@ TEST_F(InitTest, AnEmptySaveGoesThroughTheStatusTextsToTheTitleScreen) {
   EXPECT_TRUE(h.traced("starting caching.."));
   EXPECT_TRUE(h.traced("Finished caching..."));
 
-  EXPECT_EQ(songNames(), kSongs);
+  ASSERT_EQ(songNames(), kSongs);
   std::vector<int> weeks;
   for (const auto& s : FreeplayState::songs) weeks.push_back(s.week);
   EXPECT_EQ(weeks, kWeeks);
@@ -139,6 +146,7 @@ TEST_F(InitTest, AnEmptySaveGoesThroughTheStatusTextsToTheTitleScreen) {
   EXPECT_TRUE(FlxGraphic::defaultPersist);
   EXPECT_EQ(FlxG::worldBounds.width, 0);
   EXPECT_EQ(FlxG::sound.getVolume(), 1);
+  EXPECT_FALSE(FlxG::sound.muted);
 }
 
 TEST_F(InitTest, TheStartUpScreenShowsItsImageAndStatusLine) {
@@ -254,14 +262,43 @@ TEST_F(InitTest, AnUnusableSaveFolderStillReachesTheTitleScreen) {
   EXPECT_EQ(songNames(), kSongs);
 }
 
+// Points the chat presence's socket search at one folder for a test.
+class RuntimeDirFor {
+ public:
+  explicit RuntimeDirFor(const fs::path& dir) {
+    if (const char* old = std::getenv(kName)) previous_ = old;
+    ::setenv(kName, dir.c_str(), 1);
+  }
+  ~RuntimeDirFor() {
+    if (previous_)
+      ::setenv(kName, previous_->c_str(), 1);
+    else
+      ::unsetenv(kName);
+  }
+  RuntimeDirFor(const RuntimeDirFor&) = delete;
+  RuntimeDirFor& operator=(const RuntimeDirFor&) = delete;
+
+ private:
+  static constexpr const char* kName = "XDG_RUNTIME_DIR";
+  std::optional<std::string> previous_;
+};
+
 TEST_F(InitTest, ExitStopsChatPresence) {
-  Harness& h = startHarness();
+  testing_support::TempDir runtime{"vexa-runtime"};
+  RuntimeDirFor searched(runtime.path());
+  FakePresenceServer chat(runtime / "discord-ipc-0");
+  Harness& h = startHarness(Json{{DiscordClient::clientIdSaveKey, "123456789012345678"}});
   tree.install(kLibraries);
   const size_t before = h.app().onExit.size();
   h.start<RecordingInit>();
   EXPECT_TRUE(h.settle([&] { return h.is<TitleState>(); }, 3000));
   EXPECT_EQ(h.app().onExit.size(), before + 1);
+  ASSERT_TRUE(chat.waitFor([](const auto& r) { return r.opcode == presence::Opcode::Handshake; }));
+  ASSERT_TRUE(chat.clientConnected());
+
   h.app().dispatchExit(0);
+  EXPECT_TRUE(chat.waitUntil([&] { return !chat.clientConnected(); }))
+      << "the exit listener leaves the presence connection open";
 }
 
 TEST_F(InitTest, TheWholeStartInTheHarness) {

@@ -25,18 +25,10 @@ struct IdleMain : Main {
 class LoadingStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedWeek = PlayState::storyWeek;
-    savedSong = PlayState::SONG;
-    Paths::currentLevel.reset();
     tree.file("assets/shared/images/x.png").file("assets/week2/images/y.png");
     tree.file("assets/tutorial/images/z.png").file("assets/data/a.txt");
   }
-  void TearDown() override {
-    harness.reset();
-    PlayState::storyWeek = savedWeek;
-    PlayState::SONG = savedSong;
-    Paths::currentLevel.reset();
-  }
+  void TearDown() override { harness.reset(); }
   void addTracks(const std::string& folder) {
     tree.ogg("assets/songs/" + folder + "/Inst.ogg").ogg("assets/songs/" + folder + "/Voices.ogg");
   }
@@ -45,10 +37,10 @@ class LoadingStateTest : public ::testing::Test {
   Harness& startScreen(const std::string& title, bool needsVoices, int week,
                        const std::vector<std::string>& libraries = kAll,
                        const std::function<void()>& prepare = {}) {
-    setSong(title, needsVoices);
-    PlayState::storyWeek = week;
     harness.reset();
     harness = std::make_unique<Harness>(inTree(tree));
+    setSong(title, needsVoices);
+    PlayState::storyWeek = week;
     tree.writeManifests(libraries);
     if (prepare) prepare();
     harness->startWith([this] { return std::make_shared<LoadingState>(target, false); });
@@ -78,8 +70,6 @@ class LoadingStateTest : public ::testing::Test {
     if (!ready) throw std::runtime_error("the loading screen never started loading");
     return h.current<LoadingState>();
   }
-  int savedWeek = 0;
-  Song savedSong;
   AssetTree tree;
   std::unique_ptr<Harness> harness;
   std::shared_ptr<Target> target = std::make_shared<Target>();
@@ -205,14 +195,13 @@ TEST_F(LoadingStateTest, AnUnregisteredLibraryIsAnError) {
 
 TEST_F(LoadingStateTest, CreateSkipsTheBaseScreenCreate) {
   addTracks("capped-song");
-  const auto previousIn = FlxTransitionableState::defaultTransIn;
-  FlxTransitionableState::defaultTransIn = std::make_shared<TransitionData>();
   auto main = std::make_shared<IdleMain>();
   Harness& h = startScreen("Capped Song", false, 2, kAll, [&] {
+    // The base screen's create would trace this transition's region.
+    FlxTransitionableState::defaultTransIn = std::make_shared<TransitionData>();
     harness->app().root()->addChild(main);
     FlxG::save.data["fpsCap"] = 300;  // above what the per-update sync applies
   });
-  FlxTransitionableState::defaultTransIn = previousIn;
   loading(h);
   EXPECT_NE(main->getFPSCap(), 300);
   EXPECT_FALSE(h.traced("reg "));

@@ -93,7 +93,7 @@ TEST_F(PathsTest, BuilderTable) {
       {Paths::lua("hopscotch/modchart", "preload"), "assets/data/hopscotch/modchart.lua"},
       {Paths::luaImage("pic", "preload"), "assets/data/pic.png"},
       {Paths::lyric("hopscotch/lyrics", "preload"), "assets/data/hopscotch/lyrics.lyric"},
-      {Paths::music("freakyMenu", "preload"), "assets/music/freakyMenu.ogg"},
+      {Paths::music("menuLoop", "preload"), "assets/music/menuLoop.ogg"},
       {Paths::image("logo", "week6"), "week6:assets/week6/images/logo.png"},
       {Paths::video("intro", "preload"), "assets/videos/intro.mp4"},
       {Paths::file("data/a.txt"), "assets/data/a.txt"},

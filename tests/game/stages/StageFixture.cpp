@@ -37,7 +37,11 @@ void preparePlay(Song song, int week) {
 StageHost::StageHost(const std::string& title, int week, Harness::Options options)
     : StageHost(emptyChart(title), week, std::move(options)) {}
 
-StageHost::StageHost(Song song, int week, Harness::Options options) : h(std::move(options)) {
+StageHost::StageHost(Song song, int week, Harness::Options options)
+    : folder(options.assetRoot.value_or(testing_support::builtGameRoot())), h([&] {
+        options.assetRoot = folder.path();
+        return options;
+      }()) {
   preparePlay(std::move(song), week);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The play screen on the game's own content (the built asset tree): a chart
+// The play screen on the game's own content (a copy of the built game
+// folder of the host's own, or of the folder the options name): a chart
 // without notes under the title of a real song, so that its stage, audio
 // and art are those of the game. The song's week library is loaded and
 // named the current level, as the menus do before a play.
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "GameFolderCopy.h"
 #include "harness/Harness.h"
 #include "play/PlayState.h"
 
@@ -27,6 +29,7 @@ struct StageHost {
   StageHost(const StageHost&) = delete;
   StageHost& operator=(const StageHost&) = delete;
 
+  testing_support::GameFolderCopy folder;
   Harness h;
   // Starts the play screen and runs its first frame.
   void start();

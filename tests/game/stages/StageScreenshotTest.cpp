@@ -8,8 +8,10 @@
 #include <cstdlib>
 
 #include "GLScene.h"
+#include "GameFolderCopy.h"
 #include "PngFile.h"
 #include "StageFixture.h"
+#include "assets/Assets.h"
 #include "characters/Boyfriend.h"
 #include "core/FlxG.h"
 #include "display/FlxCamera.h"
@@ -57,6 +59,9 @@ TEST_P(StageScreenshot, DrawsItsLayersInOrder) {
   const Shot& shot = GetParam();
   // The song's own chart, for its singers and where the camera looks first.
   const std::string folder = vexa::toLowerCase(shot.song);
+  // The play writes the song's offset file into a copy, not the build.
+  testing_support::GameFolderCopy game;
+  Assets::setRoot(game.path());
   stage_test::loadWeekLibraries(shot.week);
   stage_test::preparePlay(Song::loadFromJson(folder, folder), shot.week);
   GLScene scene(1280, 720, [] { return std::make_shared<PlayState>(); });

@@ -43,8 +43,8 @@ TEST_F(CutsceneStateTest, WeeksDecideBetweenPlayTheVideoAndTheWeekMenu) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.week);
-    PlayState::storyWeek = c.week;
     Harness h;
+    PlayState::storyWeek = c.week;
     h.start<CutsceneState>();
     EXPECT_TRUE(h.traced(std::to_string(c.week)));
     EXPECT_EQ(h.traced("ENDING"), c.play);
@@ -57,8 +57,8 @@ TEST_F(CutsceneStateTest, WeeksDecideBetweenPlayTheVideoAndTheWeekMenu) {
 }
 
 TEST_F(CutsceneStateTest, TheFinalWeekPlaysTheEndingVideoThenReturnsToTheWeekMenu) {
-  PlayState::storyWeek = 5;
   Harness h;
+  PlayState::storyWeek = 5;
   // The week menu it returns to reads player 1's controls.
   PlayerSettings::init();
   h.start<CutsceneState>();
