@@ -128,6 +128,18 @@ int SdlGlWindow::refreshRate() const {
   if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
   return mode.refresh_rate;
 }
+DisplayArea SdlGlWindow::display() const {
+  const int index = SDL_GetWindowDisplayIndex(window_);
+  SDL_Rect bounds{};
+  SDL_DisplayMode mode{};
+  if (index < 0 || SDL_GetDisplayBounds(index, &bounds) != 0) return {};
+  DisplayArea area{bounds.x, bounds.y, bounds.w, bounds.h};
+  if (SDL_GetCurrentDisplayMode(index, &mode) == 0) {
+    area.width = mode.w;
+    area.height = mode.h;
+  }
+  return area;
+}
 void SdlGlWindow::alert(const std::string& message, const std::string& title) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), window_);
 }

@@ -30,6 +30,7 @@ class SdlGlWindow final : public WindowBackend {
   bool fullscreen() const override;
   void setFullscreen(bool on) override;
   int refreshRate() const override;
+  DisplayArea display() const override;
   void alert(const std::string& message, const std::string& title) override;
 
   vexa::render::GLRenderer& renderer() { return *renderer_; }

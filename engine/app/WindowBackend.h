@@ -8,6 +8,15 @@
 
 class Stage;
 
+// The display a window is on: its place on the desktop and the size of its
+// current mode, in screen pixels.
+struct DisplayArea {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
 class WindowBackend {
  public:
   virtual ~WindowBackend() = default;
@@ -30,6 +39,8 @@ class WindowBackend {
   virtual void setFullscreen(bool) {}
   // The display's refresh rate in Hz, 0 when unknown.
   virtual int refreshRate() const { return 0; }
+  // The display that holds the window; all 0 when unknown.
+  virtual DisplayArea display() const { return {}; }
   // A blocking message box.
   virtual void alert(const std::string& message, const std::string& title);
 };

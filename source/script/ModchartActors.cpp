@@ -18,16 +18,11 @@
 #include "script/ModchartState.h"
 #include "script/ScriptError.h"
 #include "script/ScriptSpriteImage.h"
+#include "script/ScriptTargets.h"
 #include "script/ScriptTypes.h"
 #include "shell/Paths.h"
 
 namespace {
-
-std::shared_ptr<PlayState> requirePlay(const char* function) {
-  auto play = PlayState::instance.lock();
-  if (!play) throw ScriptError(std::string(function) + ": the play screen has gone");
-  return play;
-}
 
 // The sprite under `id`, forgetting one that its screen has destroyed.
 std::shared_ptr<FlxSprite> scriptSprite(const std::string& id) {
@@ -97,7 +92,7 @@ ScriptValue ModchartState::getPropertyByName(const std::string& name) const {
 
 std::string ModchartState::makeLuaSprite(const std::string& image, const std::string& id,
                                          bool drawBehind) {
-  const auto play = requirePlay("makeSprite");
+  const auto play = ScriptTargets::play("makeSprite");
   const std::string folder = Paths::songFolder(PlayState::SONG.song());
   if (folder.empty()) throw ScriptError("makeSprite: the song has no data folder");
   const auto file = ScriptSpriteImage::resolve(Assets::root() / "assets/data" / folder, image);
@@ -116,7 +111,7 @@ std::string ModchartState::makeLuaSprite(const std::string& image, const std::st
 }
 
 void ModchartState::changeDadCharacter(const std::string& id) {
-  const auto play = requirePlay("changeDadCharacter");
+  const auto play = ScriptTargets::play("changeDadCharacter");
   const auto old = PlayState::dad;
   auto fresh = std::make_shared<Character>(old ? old->x : 0, old ? old->y : 0, id, false);
   swapIn(*play, old, fresh);
@@ -125,7 +120,7 @@ void ModchartState::changeDadCharacter(const std::string& id) {
 }
 
 void ModchartState::changeBoyfriendCharacter(const std::string& id) {
-  const auto play = requirePlay("changeBoyfriendCharacter");
+  const auto play = ScriptTargets::play("changeBoyfriendCharacter");
   const auto old = PlayState::boyfriend;
   auto fresh = std::make_shared<Boyfriend>(old ? old->x : 0, old ? old->y : 0, id);
   swapIn(*play, old, fresh);

@@ -20,6 +20,7 @@
 #include "script/ScriptError.h"
 #include "script/ScriptFunctions.h"
 #include "script/ScriptTypes.h"
+#include "script/ScriptWindow.h"
 #include "shell/LoadingState.h"
 #include "shell/Paths.h"
 #include "util/FloatText.h"
@@ -52,6 +53,7 @@ void ModchartState::resetStatics() {
   closeState();
   retired.clear();
   ScriptRegistry::resetStatics();
+  ScriptWindow::resetStatics();
 }
 
 void ModchartState::closeState() {
@@ -61,6 +63,7 @@ void ModchartState::closeState() {
   lua.reset();
   std::erase_if(retired, [](const auto& state) { return !state->busy(); });
   luaSprites.clear();
+  ScriptWindow::restore();
 }
 
 std::shared_ptr<ModchartState> ModchartState::createModchartState() {

@@ -22,9 +22,6 @@ using Array = ScriptValue::Array;
 // A play whose script is only a start, and a way to run chunks on it.
 struct ActorPlay : ScriptPlay {
   ActorPlay() : ScriptPlay("function start() end") { start(); }
-  script_test::ChunkResult run(const std::string& chunk) {
-    return script_test::runChunk(*ModchartState::lua, chunk);
-  }
   void picture(const std::string& name, int w, int h) {
     testing_support::writeSolidPng(folder.songData() / (name + ".png"), w, h, 0xFF336699);
   }

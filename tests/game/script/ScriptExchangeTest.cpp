@@ -212,8 +212,9 @@ TEST(ScriptExchange, FunctionsFailCleanlyWhenThePlayScreenHasGone) {
                                             "return {ok, e, ok2, e2, getProperty('health')}");
   PlayState::instance = saved;
   ASSERT_EQ(result.status, 0) << result.error;
-  EXPECT_EQ(result.value, ScriptValue(Array{false, "makeSprite: the play screen has gone", false,
-                                            "changeDadCharacter: the play screen has gone"}));
+  EXPECT_EQ(result.value,
+            ScriptValue(Array{false, "error! makeSprite: the play screen has gone", false,
+                              "error! changeDadCharacter: the play screen has gone"}));
 }
 
 TEST(ScriptExchange, AGameFunctionMayEndTheRuntimeDuringItsCall) {

@@ -43,16 +43,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// `to` holds a link to every entry of `from`, except `real`, which is made
-// a folder of its own.
-void linkEntries(const fs::path& from, const fs::path& to, const std::string& real) {
-  fs::create_directories(to);
-  for (const auto& entry : fs::directory_iterator(from))
-    if (entry.path().filename() != real)
-      fs::create_symlink(entry.path(), to / entry.path().filename());
-  if (!real.empty()) fs::create_directories(to / real);
-}
-
 Harness::Options optionsFor(const ScriptFolder& folder) {
   Harness::Options options;
   options.assetRoot = folder.root();
@@ -60,6 +50,14 @@ Harness::Options optionsFor(const ScriptFolder& folder) {
 }
 
 }  // namespace
+
+void linkEntries(const fs::path& from, const fs::path& to, const std::string& real) {
+  fs::create_directories(to);
+  for (const auto& entry : fs::directory_iterator(from))
+    if (entry.path().filename() != real)
+      fs::create_symlink(entry.path(), to / entry.path().filename());
+  if (!real.empty()) fs::create_directories(to / real);
+}
 
 ScriptFolder::ScriptFolder() {
   const fs::path shared = play_test::assetRoot();
@@ -102,6 +100,11 @@ ModchartState& ScriptPlay::runtime() {
 void ScriptPlay::startSong() {
   if (!h.stepUntil([&] { return play().songStarted; }, 2000))
     throw std::runtime_error("the song did not start");
+}
+
+ChunkResult ScriptPlay::run(const std::string& chunk) {
+  if (!ModchartState::lua) throw std::runtime_error("the play has no script state");
+  return runChunk(*ModchartState::lua, chunk);
 }
 
 void resetScriptStatics() {

@@ -21,6 +21,11 @@ void PrintTo(const ScriptValue& value, std::ostream* os);
 
 namespace script_test {
 
+// `to` holds a link to every entry of `from`, except `real`, which is made
+// a folder of its own.
+void linkEntries(const std::filesystem::path& from, const std::filesystem::path& to,
+                 const std::string& real);
+
 class ScriptFolder {
  public:
   ScriptFolder();
@@ -37,6 +42,15 @@ class ScriptFolder {
 // One section of the opponent at 100 bpm, no notes.
 Song quietChart(double bpm = 100, const std::string& title = "Test Song", double speed = 1);
 
+// A chunk of Lua text run on a state, protected: the status, the first
+// result by the Lua to game rules, or the error message.
+struct ChunkResult {
+  int status = 0;
+  ScriptValue value;
+  std::string error;
+};
+ChunkResult runChunk(LuaState& state, const std::string& chunk);
+
 struct ScriptPlay {
   // Writes `script` as the song's modchart.lua (none when empty).
   explicit ScriptPlay(const std::string& script, Song song = quietChart());
@@ -52,18 +66,11 @@ struct ScriptPlay {
   ModchartState& runtime();
   // Steps until the song has started.
   void startSong();
+  // Runs a chunk on the script's state (see runChunk).
+  ChunkResult run(const std::string& chunk);
 };
 
 // Puts the runtime statics back (for tests that make runtimes by hand).
 void resetScriptStatics();
-
-// A chunk of Lua text run on a state, protected: the status, the first
-// result by the Lua to game rules, or the error message.
-struct ChunkResult {
-  int status = 0;
-  ScriptValue value;
-  std::string error;
-};
-ChunkResult runChunk(LuaState& state, const std::string& chunk);
 
 }  // namespace script_test
