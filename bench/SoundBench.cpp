@@ -6,14 +6,15 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <random>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "audio/OggEncoder.h"
 #include "sound/Mixer.h"
-#include "sound/OggVorbisEncoder.h"
 #include "sound/SoundBuffer.h"
 #include "sound/SoundStream.h"
 
@@ -21,8 +22,9 @@ using namespace vexa::audio;
 
 namespace {
 
-PcmClip tone(double seconds, double hz) {
-  PcmClip clip;
+assetgen::PcmBuffer tone(double seconds, double hz) {
+  assetgen::PcmBuffer clip;
+  clip.channels = 2;
   auto frames = static_cast<std::int64_t>(seconds * clip.sampleRate);
   clip.samples.resize(static_cast<size_t>(frames) * 2);
   for (std::int64_t i = 0; i < frames; ++i) {
@@ -30,6 +32,17 @@ PcmClip tone(double seconds, double hz) {
     clip.samples[static_cast<size_t>(i) * 2] = clip.samples[static_cast<size_t>(i) * 2 + 1] = v;
   }
   return clip;
+}
+
+std::vector<std::uint8_t> encode(const assetgen::PcmBuffer& clip) {
+  return assetgen::encodeOggVorbis(clip, 1, 0.5f);
+}
+
+void writeOgg(const std::filesystem::path& file, const assetgen::PcmBuffer& clip) {
+  const auto bytes = encode(clip);
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 // Silence of a given length: the position test needs a song, not its sound.
@@ -54,10 +67,10 @@ void BM_MixTwoStreamsAndEightEffectsForOneSecond(benchmark::State& state) {
   std::filesystem::create_directories(folder);
   auto inst = folder / "inst.ogg";
   auto voices = folder / "voices.ogg";
-  writeOggVorbis(inst, tone(60, 220));
-  writeOggVorbis(voices, tone(60, 330));
+  writeOgg(inst, tone(60, 220));
+  writeOgg(voices, tone(60, 330));
   auto effect = SoundBuffer::decode(OggInput::memory(
-      std::make_shared<std::vector<std::uint8_t>>(encodeOggVorbis(tone(0.4, 880))), "effect"));
+      std::make_shared<std::vector<std::uint8_t>>(encode(tone(0.4, 880))), "effect"));
 
   Mixer mixer;
   std::vector<std::shared_ptr<Voice>> playing;

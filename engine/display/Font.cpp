@@ -126,7 +126,11 @@ void FontRegistry::registerEmbeddedFonts() {
     if (embeddedDone_) return;
     embeddedDone_ = true;
   }
-  for (const auto& f : embeddedFonts()) {
+  addEmbedded(defaultFonts());
+}
+
+void FontRegistry::addEmbedded(const std::vector<EmbeddedFont>& fonts) {
+  for (const auto& f : fonts) {
     std::vector<std::string> names;
     std::string family = f.familyName;
     size_t start = 0;

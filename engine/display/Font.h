@@ -1,8 +1,10 @@
 #pragma once
 // Fonts for text: a FreeType face per registered font file, reached by file
-// id ("assets/fonts/vcr.ttf", "vcr.ttf") or by family name ("VCR OSD Mono").
-// The game's fonts are compiled into the executable and registered on first
-// use; other font files are read from the asset tree when first asked for.
+// id ("assets/fonts/nokiafc22.ttf", "nokiafc22.ttf") or by family name
+// ("Nokia Cellphone FC Small").
+// The framework's default fonts are compiled in and registered on first use;
+// a game registers the fonts it compiles in (addEmbedded); other font files
+// are read from the asset tree when first asked for.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -10,6 +12,8 @@
 #include <span>
 #include <string>
 #include <vector>
+
+#include "display/EmbeddedFonts.h"
 
 namespace vexa {
 
@@ -66,7 +70,9 @@ class FontRegistry {
   bool has(const std::string& nameOrId);
   // The framework's default text font.
   std::shared_ptr<Font> defaultFont();
-  // Registers the fonts compiled into the executable (once).
+  // Registers compiled-in fonts under their file names and family names.
+  void addEmbedded(const std::vector<EmbeddedFont>& fonts);
+  // Registers the framework's default fonts (once).
   void registerEmbeddedFonts();
 
  private:
@@ -76,7 +82,7 @@ class FontRegistry {
   bool embeddedDone_ = false;
 };
 
-// Shorthand used at start-up.
+// Shorthand for the framework's default fonts.
 void registerEmbeddedFonts();
 
 }  // namespace vexa

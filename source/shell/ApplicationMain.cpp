@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "display/Font.h"
 #include "shell/AssetLayout.h"
+#include "shell/GameFonts.h"
 
 const std::vector<std::pair<std::string, std::string>> ApplicationMain::metadata = {
     {"build", build},
@@ -166,7 +167,7 @@ void ManifestResources::init(const AppConfig& config) {
     rootPath = vexa::json::getString(*config, "rootPath");
   if (rootPath.empty()) rootPath = "./";
 
-  vexa::registerEmbeddedFonts();
+  GameFonts::registerAll();
   for (const auto& name : libraryNames)
     Assets::setLibraryPath(name, rootPath + "manifest/" + name + ".json");
   for (const auto& name : libraryNames) {

@@ -6,9 +6,9 @@
 #include <set>
 
 #include "PngFile.h"
+#include "SoundTestKit.h"
 #include "assets/Assets.h"
 #include "shell/AssetLayout.h"
-#include "sound/OggVorbisEncoder.h"
 
 namespace fs = std::filesystem;
 
@@ -46,9 +46,10 @@ AssetTree& AssetTree::png(const std::string& relativePath, int width, int height
 }
 
 AssetTree& AssetTree::ogg(const std::string& relativePath, double seconds) {
-  vexa::audio::PcmClip clip;
-  clip.samples.assign(static_cast<size_t>(seconds * clip.sampleRate) * clip.channels, 0.0f);
-  auto bytes = vexa::audio::encodeOggVorbis(clip);
+  soundkit::Clip clip;
+  clip.channels = 2;
+  clip.samples.assign(static_cast<size_t>(seconds * clip.sampleRate) * 2, 0.0f);
+  auto bytes = soundkit::encodeOgg(clip);
   return file(relativePath, std::string(bytes.begin(), bytes.end()));
 }
 

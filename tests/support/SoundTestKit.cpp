@@ -1,12 +1,14 @@
 #include "SoundTestKit.h"
 
+#include <fstream>
 #include <numbers>
+#include <stdexcept>
 
 #include "core/FlxG.h"
 
 namespace soundkit {
 
-using vexa::audio::PcmClip;
+using PcmClip = Clip;
 
 PcmClip sine(double seconds, double hz, double amplitude, int channels, int rate) {
   PcmClip clip;
@@ -38,9 +40,18 @@ PcmClip clicks(double seconds, double every, int rate) {
   return clip;
 }
 
+std::vector<std::uint8_t> encodeOgg(const PcmClip& clip, float quality) {
+  // A fixed stream serial keeps the files alike from run to run.
+  return assetgen::encodeOggVorbis(clip, 0x5eed, quality);
+}
+
 std::filesystem::path writeOgg(const std::filesystem::path& file, const PcmClip& clip,
                                float quality) {
-  vexa::audio::writeOggVorbis(file, clip, quality);
+  const auto bytes = encodeOgg(clip, quality);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("could not write " + file.string());
   return file;
 }
 

@@ -7,16 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "sound/OggVorbisEncoder.h"
+#include "audio/OggEncoder.h"
 #include "sound/SoundSystem.h"
 
 namespace soundkit {
 
-vexa::audio::PcmClip sine(double seconds, double hz, double amplitude = 0.5, int channels = 2,
-                          int rate = 44100);
+using Clip = assetgen::PcmBuffer;
+
+Clip sine(double seconds, double hz, double amplitude = 0.5, int channels = 2, int rate = 44100);
 // A short spike every `every` seconds, silence between.
-vexa::audio::PcmClip clicks(double seconds, double every, int rate = 44100);
-std::filesystem::path writeOgg(const std::filesystem::path& file, const vexa::audio::PcmClip& clip,
+Clip clicks(double seconds, double every, int rate = 44100);
+// Ogg Vorbis bytes of a clip, encoded as the asset generator encodes.
+std::vector<std::uint8_t> encodeOgg(const Clip& clip, float quality = 0.5f);
+std::filesystem::path writeOgg(const std::filesystem::path& file, const Clip& clip,
                                float quality = 0.4f);
 
 // Everything the device was handed, in order.

@@ -35,7 +35,7 @@ TEST(GLWindow, DrawsSolidSpritesAtlasFramesAndCameras) {
     framed->updateHitbox();
     s.add(framed);
     auto text = std::make_shared<FlxText>(10, 140, 0, "Vexa 42");
-    text->setFormat("assets/fonts/vcr.ttf", 24, 0xFFFFFF00, std::nullopt,
+    text->setFormat("assets/fonts/mono.ttf", 24, 0xFFFFFF00, std::nullopt,
                     FlxTextBorderStyle::OUTLINE, 0xFF000000);
     s.add(text);
     auto hud = std::make_shared<FlxCamera>(200, 0, 100, 50);

@@ -8,15 +8,15 @@ using graphics_test::Scene;
 
 namespace {
 
-// vcr.ttf is DejaVu Sans Mono here: 2048 units per em, ascender 1901,
+// mono.ttf, the tests' own font, is DejaVu Sans Mono: 2048 units per em, ascender 1901,
 // descender -483, every advance 1233.
 constexpr double kAdvance16 = 1233.0 / 2048 * 16;
 constexpr double kAscent16 = 1901.0 / 2048 * 16;
 constexpr double kDescent16 = 483.0 / 2048 * 16;
 
-std::unique_ptr<FlxText> vcrText(const std::string& text, double fieldWidth = 0) {
+std::unique_ptr<FlxText> monoText(const std::string& text, double fieldWidth = 0) {
   auto t = std::make_unique<FlxText>(0, 0, fieldWidth, text);
-  t->setFormat("assets/fonts/vcr.ttf", 16, 0xFFFFFFFF);
+  t->setFormat("assets/fonts/mono.ttf", 16, 0xFFFFFFFF);
   return t;
 }
 
@@ -32,7 +32,7 @@ int firstInkColumn(FlxText& t) {
 
 TEST(Text, SingleLineMetrics) {
   FlxText t(0, 0, 0, "");
-  t.setFormat("assets/fonts/vcr.ttf", 16);
+  t.setFormat("assets/fonts/mono.ttf", 16);
   t.setText("HELLO");
   EXPECT_DOUBLE_EQ(t.textWidth(), 5 * kAdvance16);
   EXPECT_DOUBLE_EQ(t.textHeight(), kAscent16 + kDescent16);
@@ -43,19 +43,19 @@ TEST(Text, SingleLineMetrics) {
 }
 
 TEST(Text, LinesAreCeilOfAscentPlusDescentApart) {
-  auto tOwned = vcrText("AB\nCDE");
+  auto tOwned = monoText("AB\nCDE");
   FlxText& t = *tOwned;
   EXPECT_EQ(t.layout().lines.size(), 2u);
   EXPECT_DOUBLE_EQ(t.textHeight(), 19 + kAscent16 + kDescent16);
   EXPECT_DOUBLE_EQ(t.textWidth(), 3 * kAdvance16);
   EXPECT_EQ(t.height, 41);
-  auto rOwned = vcrText("A\rB\n\nC");
+  auto rOwned = monoText("A\rB\n\nC");
   FlxText& r = *rOwned;
   EXPECT_EQ(r.layout().lines.size(), 4u);
 }
 
 TEST(Text, EmptyTextKeepsThePreviousHeight) {
-  auto tOwned = vcrText("A\nB");
+  auto tOwned = monoText("A\nB");
   FlxText& t = *tOwned;
   double h = t.height;
   t.setText("");
@@ -66,27 +66,27 @@ TEST(Text, EmptyTextKeepsThePreviousHeight) {
 }
 
 TEST(Text, WrapsAtSpacesAndSplitsLongWords) {
-  auto tOwned = vcrText("AAA BBB CCC", 60);
+  auto tOwned = monoText("AAA BBB CCC", 60);
   FlxText& t = *tOwned;
   ASSERT_EQ(t.layout().lines.size(), 3u);
   EXPECT_EQ(t.layout().lines[1].chars, U"BBB");
   EXPECT_EQ(t.width, 60);
-  auto wOwned = vcrText("ABCDEFGHIJ", 60);
+  auto wOwned = monoText("ABCDEFGHIJ", 60);
   FlxText& w = *wOwned;
   ASSERT_EQ(w.layout().lines.size(), 2u);
   EXPECT_EQ(w.layout().lines[0].chars, U"ABCDE");
-  auto fitsOwned = vcrText("AB CD", 100);
+  auto fitsOwned = monoText("AB CD", 100);
   FlxText& fits = *fitsOwned;
   EXPECT_EQ(fits.layout().lines.size(), 1u);
 }
 
 TEST(Text, AlignmentShiftsByTheRoundedRoom) {
-  auto leftOwned = vcrText("AB", 100);
+  auto leftOwned = monoText("AB", 100);
   FlxText& left = *leftOwned;
-  auto centerOwned = vcrText("AB", 100);
+  auto centerOwned = monoText("AB", 100);
   FlxText& center = *centerOwned;
   center.setAlignment("center");
-  auto rightOwned = vcrText("AB", 100);
+  auto rightOwned = monoText("AB", 100);
   FlxText& right = *rightOwned;
   right.setAlignment(FlxTextAlign::RIGHT);
   int l = firstInkColumn(left);
@@ -95,9 +95,9 @@ TEST(Text, AlignmentShiftsByTheRoundedRoom) {
 }
 
 TEST(Text, OutlineDrawsIntoTheGutterInTheBorderColour) {
-  auto plainOwned = vcrText("I");
+  auto plainOwned = monoText("I");
   FlxText& plain = *plainOwned;
-  auto outlinedOwned = vcrText("I");
+  auto outlinedOwned = monoText("I");
   FlxText& outlined = *outlinedOwned;
   outlined.setBorderStyle(FlxTextBorderStyle::OUTLINE, 0xFF000000, 2);
   EXPECT_EQ(outlined.width, plain.width);  // the bitmap is not enlarged
@@ -111,22 +111,22 @@ TEST(Text, OutlineDrawsIntoTheGutterInTheBorderColour) {
       EXPECT_EQ(px & 0xFFFFFF, 0u);
     }
   }
-  auto shadowOwned = vcrText("I");
+  auto shadowOwned = monoText("I");
   FlxText& shadow = *shadowOwned;
   shadow.setBorderStyle(FlxTextBorderStyle::SHADOW, 0xFFFF0000, 1);
   EXPECT_EQ(firstInkColumn(shadow), p);  // the shadow falls right and down
-  auto fastOwned = vcrText("I");
+  auto fastOwned = monoText("I");
   FlxText& fast = *fastOwned;
   fast.setBorderStyle(FlxTextBorderStyle::OUTLINE_FAST, 0x80000000, 1);
   EXPECT_EQ(p - firstInkColumn(fast), 1);
 }
 
 TEST(Text, SetFormatResetsBorderSizeAndKeepsAlignmentWhenNotGiven) {
-  auto tOwned = vcrText("x");
+  auto tOwned = monoText("x");
   FlxText& t = *tOwned;
   t.setAlignment("right");
   t.setBorderStyle(FlxTextBorderStyle::OUTLINE, 0xFF000000, 3, 2);
-  t.setFormat("VCR OSD Mono", 20, 0xFFFF0000);
+  t.setFormat("Test Mono", 20, 0xFFFF0000);
   EXPECT_EQ(t.getAlignment(), FlxTextAlign::RIGHT);
   EXPECT_EQ(t.getBorderStyle(), FlxTextBorderStyle::NONE);
   EXPECT_DOUBLE_EQ(t.getBorderSize(), 1);
@@ -136,10 +136,9 @@ TEST(Text, SetFormatResetsBorderSizeAndKeepsAlignmentWhenNotGiven) {
 
 TEST(Text, FontsByFileIdAndFamilyName) {
   auto& fonts = vexa::FontRegistry::instance();
-  EXPECT_EQ(fonts.get("assets/fonts/vcr.ttf"), fonts.get("VCR OSD Mono"));
-  EXPECT_EQ(fonts.get("vcr.ttf"), fonts.get("VCR OSD Mono"));
-  for (const char* f : {"zimbop.otf", "hyeon.ttf", "monkey.ttf", "neuropolitical rg.ttf",
-                        "pixel.otf", "vcr.ttf", "nokiafc22.ttf", "monsterrat.ttf"}) {
+  EXPECT_EQ(fonts.get("assets/fonts/mono.ttf"), fonts.get("Test Mono"));
+  EXPECT_EQ(fonts.get("mono.ttf"), fonts.get("Test Mono"));
+  for (const char* f : {"mono.ttf", "nokiafc22.ttf", "monsterrat.ttf"}) {
     EXPECT_TRUE(fonts.has(std::string("assets/fonts/") + f)) << f;
     EXPECT_TRUE(fonts.get(f)->valid()) << f;
   }

@@ -47,7 +47,7 @@ TEST(TypeText, SkipKeysFinishAtOnceAndAutoEraseClears) {
 TEST(TypeText, WrappedTextGetsItsBreaksBeforeTyping) {
   Scene scene;
   auto t = std::make_shared<FlxTypeText>(0, 0, 60, "AAA BBB CCC");
-  t->setFormat("vcr.ttf", 16);
+  t->setFormat("mono.ttf", 16);
   t->start(0.01);
   EXPECT_EQ(t->finalText(), "AAA\nBBB\nCCC");
 }

@@ -24,7 +24,7 @@ class FlxSoundTest : public ::testing::Test {
   }
   void TearDown() override { soundkit::removeSystem(); }
 
-  std::string ogg(const std::string& name, const vexa::audio::PcmClip& clip) {
+  std::string ogg(const std::string& name, const soundkit::Clip& clip) {
     return soundkit::writeOgg(dir / name, clip).string();
   }
   std::shared_ptr<FlxSound> listed(const std::string& file, bool looped = false) {

@@ -83,7 +83,7 @@ TEST(OggDecoding, SeeksAndStreamsSampleExactly) {
 
 TEST(OggDecoding, RefusesMissingAndCorruptFilesClearly) {
   testing_support::TempDir dir;
-  auto good = vexa::audio::encodeOggVorbis(soundkit::sine(1.0, 440));
+  auto good = soundkit::encodeOgg(soundkit::sine(1.0, 440));
   std::vector<std::uint8_t> noise(5000);
   for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<std::uint8_t>(i * 7919 % 251);
   std::vector<std::uint8_t> badHeader = good;
@@ -112,7 +112,7 @@ TEST(OggDecoding, RefusesMissingAndCorruptFilesClearly) {
 
 TEST(OggDecoding, DamagedAudioDataNeverCrashesAStream) {
   testing_support::TempDir dir;
-  auto bytes = vexa::audio::encodeOggVorbis(soundkit::sine(4.0, 330));
+  auto bytes = soundkit::encodeOgg(soundkit::sine(4.0, 330));
   // Scribble over the middle of the audio pages.
   for (size_t i = bytes.size() / 3; i < bytes.size() / 3 + 2000; ++i) bytes[i] = 0xff ^ bytes[i];
   auto path = dir / "damaged.ogg";

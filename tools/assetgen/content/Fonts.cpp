@@ -1,5 +1,6 @@
 // The fonts of assets/fonts: free fonts from Debian's packages, copied under
-// the names the game asks for.
+// the names the game asks for (fontFiles() is generated from the game's font
+// list, source/GameFonts.cmake, which the game compiles in as well).
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -8,18 +9,6 @@
 #include "content/Modules.h"
 
 namespace assetgen {
-
-const std::vector<FontFile>& fontFiles() {
-  static const std::vector<FontFile> files = {
-      {"vcr.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf"},
-      {"pixel.otf", "/usr/share/fonts/opentype/freefont/FreeMonoBold.otf"},
-      {"zimbop.otf", "/usr/share/fonts/opentype/freefont/FreeSansBold.otf"},
-      {"hyeon.ttf", "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"},
-      {"monkey.ttf", "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf"},
-      {"neuropolitical rg.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
-  };
-  return files;
-}
 
 const char* const kDisplayFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 const char* const kRoundFont = "/usr/share/fonts/opentype/freefont/FreeSansBold.otf";
