@@ -49,7 +49,7 @@ std::shared_ptr<FlxSprite> centredImage(const std::string& id) {
 }  // namespace
 
 void PlayState::preloadJudgements() {
-  const PopUpStyle style{curStage.starts_with("school")};
+  const PopUpStyle style{StageBuilder::pixelArt()};
   std::vector<std::string> keys = {"sick", "good", "bad", "shit", "combo"};
   for (char digit = '0'; digit <= '9'; ++digit) keys.push_back(std::string("num") + digit);
   for (const auto& key : keys)
