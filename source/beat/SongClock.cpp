@@ -18,6 +18,7 @@ bool SongClock::countIn(double elapsed) {
 
 void SongClock::startSong(int ticks) {
   previousFrameTime = ticks;
+  musicCompleted_ = false;
 }
 
 void SongClock::run(double elapsed, bool paused, int ticks, const FlxSound* music) {
@@ -35,12 +36,14 @@ void SongClock::run(double elapsed, bool paused, int ticks, const FlxSound* musi
 }
 
 bool SongClock::drifted(const FlxSound& music, const FlxSound* vocals) const {
+  if (musicCompleted_) return false;
   if (sync_.drifted(music, Conductor::songPosition - Conductor::offset)) return true;
   return vocals && vocals->getPlaying() && music.getPlaying() &&
          sync_.drifted(*vocals, music.getTime());
 }
 
 void SongClock::resync(FlxSound& music, FlxSound& vocals) {
+  if (musicCompleted_) return;
   Conductor::songPosition = vexa::TrackSync::resync(music, vocals) + Conductor::offset;
 }
 

@@ -9,8 +9,10 @@
 // and the clock are brought back together whenever the music is more than
 // 20 ms from the clock (a stalled or restarted track) or the playing vocals
 // more than 20 ms from the music. Pausing stops both tracks; resuming lines
-// them up with the music again. `songTime` is a smoothed copy of the clock
-// kept from the engine's tick counter.
+// them up with the music again. Once the music has played to its end nothing
+// is brought back to it: that would start the finished song again from its
+// top. `songTime` is a smoothed copy of the clock kept from the engine's
+// tick counter.
 #include "sound/TrackSync.h"
 
 class FlxSound;
@@ -33,11 +35,17 @@ class SongClock {
   // The clock follows `music` while it plays, else frame time.
   void run(double elapsed, bool paused, int ticks, const FlxSound* music = nullptr);
 
+  // The music has played to its end (until the next startSong).
+  void musicCompleted() { musicCompleted_ = true; }
+  bool hasMusicCompleted() const { return musicCompleted_; }
+
   // The step check: true when the music is more than the tolerance from the
-  // clock, or the vocals play more than the tolerance from the music.
+  // clock, or the vocals play more than the tolerance from the music; never
+  // once the music has completed.
   bool drifted(const FlxSound& music, const FlxSound* vocals = nullptr) const;
   // The vocals and the clock go to the music's time; the music plays on
-  // (or resumes) and the vocals play from there.
+  // (or resumes) and the vocals play from there. After the music has
+  // completed it changes nothing.
   void resync(FlxSound& music, FlxSound& vocals);
   // Both tracks stop where they are; without music nothing stops.
   void pause(FlxSound* music, FlxSound& vocals);
@@ -47,4 +55,5 @@ class SongClock {
 
  private:
   vexa::TrackSync sync_{kResyncTolerance};
+  bool musicCompleted_ = false;
 };

@@ -106,7 +106,10 @@ void PlayState::startSong() {
   std::weak_ptr<PlayState> self = weakSelf();
   if (FlxG::sound.music)
     FlxG::sound.music->onComplete = [self] {
-      if (auto play = self.lock()) play->endSong();
+      if (auto play = self.lock()) {
+        play->songClock.musicCompleted();
+        play->endSong();
+      }
     };
   vocals->play();
   songLength = FlxG::sound.music ? FlxG::sound.music->getLength() : 0;

@@ -227,4 +227,36 @@ TEST_F(SongClockTracks, VocalsOffTheMusicAreBroughtBack) {
   }
 }
 
+// Once the music has played to its end, neither the step check nor a resume
+// from the pause brings anything back to it: both would start it again. The
+// clock runs on on frame time; the next song starts out with its music.
+TEST_F(SongClockTracks, AfterTheMusicHasCompletedNothingIsBroughtBackToIt) {
+  Conductor::songPosition = 0;
+  clock.startSong(h.game().ticks());
+  bool completed = false;
+  music->onComplete = [&] {
+    completed = true;
+    clock.musicCompleted();
+  };
+  for (int frame = 0; !completed; ++frame) {
+    ASSERT_LT(frame, 120 * 20);
+    h.step();
+    clock.run(FlxG::elapsed, false, h.game().ticks(), music.get());
+  }
+  ASSERT_TRUE(clock.hasMusicCompleted());
+  const double ended = Conductor::songPosition;
+  h.stepSeconds(1);
+  clock.run(1, false, h.game().ticks(), music.get());
+  const double position = Conductor::songPosition;
+  EXPECT_DOUBLE_EQ(position, ended + 1000);
+  EXPECT_FALSE(clock.drifted(*music, vocals.get()));
+  clock.resync(*music, *vocals);
+  EXPECT_FALSE(music->getPlaying());
+  EXPECT_EQ(Conductor::songPosition, position);
+
+  clock.startSong(h.game().ticks());
+  EXPECT_FALSE(clock.hasMusicCompleted());
+  EXPECT_TRUE(clock.drifted(*music, vocals.get())) << "a stopped track is far from the clock";
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "../online/FakeGateway.h"
 #include "PlayFixture.h"
 #include "TestName.h"
+#include "beat/Conductor.h"
 #include "charts/Replay.h"
 #include "charts/ReplaySettings.h"
 #include "core/FlxG.h"
@@ -178,8 +179,15 @@ TEST(PlayEnd, ASongEndsOnceWhileItsClosingDialogueStaysOpen) {
   const int score = Highscore::songScores.at("Closing Song");
   const int campaign = PlayState::campaignScore;
 
-  // Three more song lengths with the dialogue open.
-  host.h.step(3 * ended);
+  // Three more song lengths with the dialogue open: the finished music does
+  // not start again, and the clock does not go back to its top.
+  double position = Conductor::songPosition;
+  for (int frame = 0; frame < 3 * ended; ++frame) {
+    host.h.step();
+    ASSERT_GE(Conductor::songPosition, position) << "frame " << frame;
+    position = Conductor::songPosition;
+    ASSERT_FALSE(FlxG::sound.music && FlxG::sound.music->getPlaying()) << "frame " << frame;
+  }
   ASSERT_TRUE(host.h.is<PlayState>());
   EXPECT_EQ(host.next(), nullptr);
   EXPECT_EQ(replayFiles().size(), replaysBefore + 1);
