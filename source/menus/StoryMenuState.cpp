@@ -61,6 +61,10 @@ constexpr double kScoreEase = 0.5;
 constexpr double kDropHeight = 15;
 constexpr double kDropTime = 0.07;
 constexpr double kArrowGap = 10;
+// The track list is centred this share of the screen right of the middle:
+// over the six weeks the week titles glide through the whole left column, so
+// no height keeps the list clear of them there, while the right column stays
+// clear of them and of the other texts.
 constexpr double kTrackColumnShift = 0.35;
 
 }  // namespace
@@ -277,7 +281,7 @@ void StoryMenuState::updateText() {
   for (const auto& song : weekData.at(week)) tracks += "\n" + song;
   txtTracklist->setText(vexa::toUpperCase(tracks));
   txtTracklist->screenCenter(FlxAxes::X);
-  txtTracklist->x -= FlxG::width * kTrackColumnShift;
+  txtTracklist->x += FlxG::width * kTrackColumnShift;
   txtTracklist->setText(txtTracklist->getText() + "\n");
 
   intendedScore = Highscore::getWeekScore(curWeek, curDifficulty);

@@ -1,11 +1,14 @@
-// The title screen and the free-play list drawn from the built asset tree
-// through the real GL renderer. The frames are also written as PNG files
+// The title screen, the free-play list and the week menu drawn from the
+// built asset tree through the real GL renderer. The frames are also written as PNG files
 // under <build>/screenshots/ for a person to look at.
 #include <gtest/gtest.h>
 
 #include "MenuDrawSupport.h"
 #include "core/FlxG.h"
+#include "display/FlxText.h"
 #include "menus/FreeplayState.h"
+#include "menus/MenuItem.h"
+#include "menus/StoryMenuState.h"
 #include "menus/TitleState.h"
 
 namespace {
@@ -73,6 +76,77 @@ TEST(MenuScreensDraw, FreeplayListShowsTheSongsWithScoreAndIcons) {
   // its neighbours are drawn on the left half.
   EXPECT_GT(litShare(list, w, 60, 320, 640, 400), 0.1);
   EXPECT_GT(litShare(list, w, 60, 160, 640, 230), 0.02);
+}
+
+// Every week's track list lies on screen and clear of the week titles in
+// view once they have glided into their rows (over the six weeks they pass
+// through the whole left column), and nothing drawn after it (score, week
+// name, menu character, difficulty selector, titles, overlays) covers any of
+// its pixels. The frames go to week-menu-<week>.png.
+TEST(MenuScreensDraw, WeekMenuListsTheTracksClearOfEverythingElse) {
+  OnBuiltAssets assets;
+  const int weekBefore = StoryMenuState::curWeek;
+  StoryMenuState::curWeek = 0;
+  GLScene scene(1280, 720,
+                [](FlxState&) { FlxG::switchState(std::make_shared<StoryMenuState>()); });
+  auto menu = [] { return std::dynamic_pointer_cast<StoryMenuState>(FlxG::state); };
+  run(
+      scene, [&] { return menu() != nullptr; }, 20);
+  ASSERT_TRUE(menu());
+  struct Box {
+    double x0, y0, x1, y1;
+    bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    bool inside(const Box& o) const { return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1; }
+  };
+  auto boxOf = [](const auto& object) {
+    return Box{object.x, object.y, object.x + object.width, object.y + object.height};
+  };
+  // The pixels of the list's box that change when the list is hidden, drawn
+  // with everything else of the screen or over the backdrop alone.
+  auto listPixels = [&](StoryMenuState& m, const Box& list, bool withTheRest) {
+    std::vector<std::pair<FlxBasic*, bool>> left;
+    if (!withTheRest) {
+      for (const auto& member : m.members) {
+        if (!member || member == m.bg || member == m.txtTracklist) continue;
+        left.emplace_back(member.get(), member->exists);
+        member->exists = false;
+      }
+    }
+    int w = 0, h = 0;
+    const Pixels shown = scene.frame(w, h);
+    m.txtTracklist->visible = false;
+    const Pixels hidden = scene.frame(w, h);
+    m.txtTracklist->visible = true;
+    for (auto& [member, existed] : left) member->exists = existed;
+    int changed = 0;
+    for (int y = static_cast<int>(list.y0); y < static_cast<int>(list.y1); ++y)
+      for (int x = static_cast<int>(list.x0); x < static_cast<int>(list.x1); ++x)
+        if (rgb(shown, w, x, y) != rgb(hidden, w, x, y)) ++changed;
+    return changed;
+  };
+  const Box screen{0, 0, 1280, 720};
+  const int weeks = static_cast<int>(menu()->grpWeekText->members.size());
+  for (int week = 0; week < weeks; ++week) {
+    SCOPED_TRACE(week);
+    if (week > 0) menu()->changeWeek(1);
+    run(
+        scene, [] { return false; }, 240);  // revealed, and the titles in their rows
+    int w = 0, h = 0;
+    const Pixels shot = scene.frame(w, h);
+    save(shot, w, h, "week-menu-" + std::to_string(week) + ".png");
+    StoryMenuState& m = *menu();
+    const Box list = boxOf(*m.txtTracklist);
+    EXPECT_TRUE(list.inside(screen));
+    for (const auto& title : m.grpWeekText->members) {
+      if (boxOf(*title).meets(screen)) {
+        EXPECT_FALSE(boxOf(*title).meets(list));
+      }
+    }
+    const int alone = listPixels(m, list, false);
+    EXPECT_GT(alone, 1000);
+    EXPECT_EQ(listPixels(m, list, true), alone);
+  }
+  StoryMenuState::curWeek = weekBefore;
 }
 
 }  // namespace

@@ -148,8 +148,8 @@ TEST_F(StoryMenuStateTest, WeekSelectionWrapsAndRefreshesTheTexts) {
       EXPECT_EQ(character->animation.name(), step.character);
     }
     EXPECT_EQ(s.txtTracklist->getText(), step.tracks);
-    // Centred without its last line break, then moved left.
-    EXPECT_NEAR(s.txtTracklist->x + 1280 * 0.35 + s.txtTracklist->width / 2, 640, 20);
+    // Centred without its last line break, then moved into the right column.
+    EXPECT_NEAR(s.txtTracklist->x - 1280 * 0.35 + s.txtTracklist->width / 2, 640, 20);
     std::vector<double> targets, alphas;
     for (int k = 0; k < 6; ++k) {
       targets.push_back(k - step.week);
