@@ -14,6 +14,7 @@
 #include "play/PlayState.h"
 #include "presence/Discord.h"
 #include "script/ModchartState.h"
+#include "script/ScriptWindow.h"
 #include "shell/ApplicationMain.h"
 #include "shell/Highscore.h"
 #include "shell/Init.h"
@@ -29,6 +30,7 @@ void resetGameStatics() {
   online::NG::resetStatics();
   NGio::resetStatics();
   ModchartState::resetStatics();
+  ScriptWindow::resetStatics();
   PlayState::resetStatics();
   Conductor::resetStatics();
   MusicBeatState::resetStatics();

@@ -53,7 +53,6 @@ void ModchartState::resetStatics() {
   closeState();
   retired.clear();
   ScriptRegistry::resetStatics();
-  ScriptWindow::resetStatics();
 }
 
 void ModchartState::closeState() {

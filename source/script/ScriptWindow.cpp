@@ -12,24 +12,25 @@ WindowBackend* ScriptWindow::window() {
   return &Application::current->window();
 }
 
-int ScriptWindow::x() {
+int ScriptWindow::read(int (WindowBackend::*property)() const) {
   const auto* w = window();
-  return w ? w->x() : 0;
+  return w ? (w->*property)() : 0;
+}
+
+int ScriptWindow::x() {
+  return read(&WindowBackend::x);
 }
 
 int ScriptWindow::y() {
-  const auto* w = window();
-  return w ? w->y() : 0;
+  return read(&WindowBackend::y);
 }
 
 int ScriptWindow::width() {
-  const auto* w = window();
-  return w ? w->width() : 0;
+  return read(&WindowBackend::width);
 }
 
 int ScriptWindow::height() {
-  const auto* w = window();
-  return w ? w->height() : 0;
+  return read(&WindowBackend::height);
 }
 
 int ScriptWindow::screenWidth() {

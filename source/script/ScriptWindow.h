@@ -33,6 +33,8 @@ class ScriptWindow {
     int x, y, width, height;
   };
   static WindowBackend* window();
+  // The window's property, 0 without a window.
+  static int read(int (WindowBackend::*property)() const);
   static void remember(const WindowBackend& window);
   // The place that keeps a window of that size on its display.
   static void place(WindowBackend& window, int x, int y);

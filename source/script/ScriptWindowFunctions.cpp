@@ -7,31 +7,30 @@
 namespace {
 
 using Reading = int (*)();
+using Change = void (*)(int, int);
 
 ScriptFunction read(Reading reading) {
   return [reading](ModchartState&, const ScriptArgs&) -> ScriptValue { return reading(); };
+}
+
+// setWindowPos (x, y) and resizeWindow (width, height): two whole numbers.
+ScriptFunction change(const char* name, Change apply) {
+  return [name, apply](ModchartState&, const ScriptArgs& args) {
+    const auto first = ScriptTargets::finiteWhole(name, args, 0);
+    const auto second = ScriptTargets::finiteWhole(name, args, 1);
+    if (first && second) apply(*first, *second);
+    return ScriptValue();
+  };
 }
 
 }  // namespace
 
 ScriptFunctions::Entries ScriptFunctions::window() {
   return {
-      {"setWindowPos",
-       [](ModchartState&, const ScriptArgs& args) {
-         const auto x = ScriptTargets::finiteWhole("setWindowPos", args, 0);
-         const auto y = ScriptTargets::finiteWhole("setWindowPos", args, 1);
-         if (x && y) ScriptWindow::move(*x, *y);
-         return ScriptValue();
-       }},
+      {"setWindowPos", change("setWindowPos", &ScriptWindow::move)},
       {"getWindowX", read(&ScriptWindow::x)},
       {"getWindowY", read(&ScriptWindow::y)},
-      {"resizeWindow",
-       [](ModchartState&, const ScriptArgs& args) {
-         const auto width = ScriptTargets::finiteWhole("resizeWindow", args, 0);
-         const auto height = ScriptTargets::finiteWhole("resizeWindow", args, 1);
-         if (width && height) ScriptWindow::resize(*width, *height);
-         return ScriptValue();
-       }},
+      {"resizeWindow", change("resizeWindow", &ScriptWindow::resize)},
       {"getScreenWidth", read(&ScriptWindow::screenWidth)},
       {"getScreenHeight", read(&ScriptWindow::screenHeight)},
       {"getWindowWidth", read(&ScriptWindow::width)},

@@ -3,20 +3,26 @@
 // calls and to record the errors it raises, which the play itself drops.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "../stages/StageFixture.h"
+#include "GLScene.h"
+#include "GameFolderCopy.h"
+#include "PngFile.h"
 #include "ScriptFixture.h"
 #include "app/HeadlessWindow.h"
+#include "assets/Assets.h"
+#include "beat/Conductor.h"
 #include "core/FlxG.h"
 #include "display/FlxSprite.h"
+#include "render/GLRenderer.h"
 #include "shell/Paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::builtGameRoot;
 
 constexpr const char* kBefore =
     "local __before = {} for k in pairs(_G) do __before[k] = true end\n";
@@ -35,22 +41,13 @@ for name, f in pairs(_G) do
 end
 )";
 
-// The built game seen through links, with the demo script wrapped.
+// The built game with the demo script wrapped.
 struct DemoFolder {
-  testing_support::TempDir dir{"vexa-demo-script"};
+  testing_support::GameFolderCopy game;
   DemoFolder() {
-    const fs::path built = builtGameRoot();
-    script_test::linkEntries(built, dir.path(), "assets");
-    script_test::linkEntries(built / "assets", dir / "assets", "data");
-    // The script's sprites must lie in its folder: copied, not linked.
-    script_test::linkEntries(built / "assets/data", dir / "assets/data", "");
-    fs::remove(dir / "assets/data/south");
-    fs::copy(built / "assets/data/south", dir / "assets/data/south", fs::copy_options::recursive);
-    const fs::path script = dir / "assets/data/south/modchart.lua";
-    std::ifstream in(built / "assets/data/south/modchart.lua");
+    const fs::path script = game.path() / "assets/data/south/modchart.lua";
     std::stringstream original;
-    original << in.rdbuf();
-    fs::remove(script);
+    original << std::ifstream(script).rdbuf();
     std::ofstream(script) << kBefore << original.str() << kAfter;
   }
 };
@@ -58,7 +55,7 @@ struct DemoFolder {
 TEST(DemoModchart, SouthPlaysToItsEndUnderBotplayWithoutAScriptError) {
   DemoFolder folder;
   Harness::Options options;
-  options.assetRoot = folder.dir.path();
+  options.assetRoot = folder.game.path();
   options.framerate = 60;
   options.frameSeconds = 1.0 / 60;
   stage_test::StageHost host(stage_test::emptyChart("South"), 2, options);
@@ -103,6 +100,45 @@ TEST(DemoModchart, SouthPlaysToItsEndUnderBotplayWithoutAScriptError) {
   // The window is back where it was before the song.
   EXPECT_EQ(window.x(), 100);
   EXPECT_EQ(window.y(), 50);
+}
+
+// Mid-song in a real window: the script's sprite shows behind the singers
+// and the opponent's notes weave off their lanes. Set VEXA_DUMP_SCENES to
+// a folder to look at the picture.
+TEST(DemoModchart, MidSongTheScriptsSpriteAndNotesShowInTheWindow) {
+  testing_support::GameFolderCopy game;
+  Assets::setRoot(game.path());
+  stage_test::loadWeekLibraries(2);
+  stage_test::preparePlay(Song::loadFromJson("south", "south"), 2);
+  FlxG::save.data["botplay"] = true;
+  testing_support::GLScene scene(1280, 720, [] { return std::make_shared<PlayState>(); });
+  scene.window->renderer().captureFrames = false;
+  auto play = [] { return std::dynamic_pointer_cast<PlayState>(FlxG::state); };
+  // Ten frames a second of game time (software GL is slow), to 20 s into
+  // the song.
+  for (int i = 0; i < 1000 && !(play() && Conductor::songPosition > 20000); ++i) {
+    scene.clock->advance(0.1);
+    scene.app->frame(100);
+  }
+  ASSERT_TRUE(play() && Conductor::songPosition > 20000);
+  scene.window->renderer().captureFrames = true;
+  FlxG::timeScale = 0;
+  int w = 0, h = 0;
+  const auto seen = scene.frame(w, h);
+  if (const char* dir = std::getenv("VEXA_DUMP_SCENES"))
+    testing_support::writePng(std::string(dir) + "/demo-script-south.png", w, h,
+                              [&](int x, int y) { return seen[static_cast<size_t>(y) * w + x]; });
+
+  const auto ghost = ModchartState::luaSprites.at("ghostSprite");
+  EXPECT_GT(ghost->getAlpha(), 0.5);
+  ghost->visible = false;
+  const auto withoutGhost = scene.frame(w, h);
+  FlxG::timeScale = 1;
+  EXPECT_NE(seen, withoutGhost) << "the script's sprite does not show";
+  bool weaving = false;
+  for (const auto& note : play()->notes->members)
+    weaving |= note && note->modifiedByLua && !note->mustPress;
+  EXPECT_TRUE(weaving);
 }
 
 }  // namespace

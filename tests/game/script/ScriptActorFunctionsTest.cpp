@@ -32,11 +32,7 @@ struct ActorPlay : ScriptPlay {
 };
 
 TEST(ScriptActorFunctions, SettersWriteTheActorNamedByTheId) {
-  const struct Case {
-    const char* chunk;
-    std::function<double(ActorPlay&)> read;
-    double expected;
-  } cases[] = {
+  const script_test::EffectCase<ActorPlay> cases[] = {
       {"setActorX(10.9, 'boyfriend')", [](ActorPlay&) { return PlayState::boyfriend->x; }, 10},
       {"setActorY(-10.9, 'dad')", [](ActorPlay&) { return PlayState::dad->y; }, -10},
       {"setActorAngle(45.9, 'girlfriend')", [](ActorPlay&) { return PlayState::gf->angle; }, 45},
@@ -64,12 +60,7 @@ TEST(ScriptActorFunctions, SettersWriteTheActorNamedByTheId) {
       {"setActorAngle(1/0, 'box')", [](ActorPlay& p) { return p.box().angle; }, 0},
       {"setActorScale(1/0, 'box')", [](ActorPlay& p) { return p.box().scale.x; }, 1},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.chunk);
-    ActorPlay p;
-    p.call(c.chunk);
-    EXPECT_DOUBLE_EQ(c.read(p), c.expected);
-  }
+  script_test::expectEffects(cases);
 }
 
 TEST(ScriptActorFunctions, GettersReadThePropertiesAsHeld) {

@@ -43,14 +43,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Harness::Options optionsFor(const ScriptFolder& folder) {
-  Harness::Options options;
-  options.assetRoot = folder.root();
-  return options;
-}
-
-}  // namespace
-
+// `to` holds a link to every entry of `from`, except `real`, which is made
+// a folder of its own.
 void linkEntries(const fs::path& from, const fs::path& to, const std::string& real) {
   fs::create_directories(to);
   for (const auto& entry : fs::directory_iterator(from))
@@ -58,6 +52,14 @@ void linkEntries(const fs::path& from, const fs::path& to, const std::string& re
       fs::create_symlink(entry.path(), to / entry.path().filename());
   if (!real.empty()) fs::create_directories(to / real);
 }
+
+Harness::Options optionsFor(const ScriptFolder& folder) {
+  Harness::Options options;
+  options.assetRoot = folder.root();
+  return options;
+}
+
+}  // namespace
 
 ScriptFolder::ScriptFolder() {
   const fs::path shared = play_test::assetRoot();

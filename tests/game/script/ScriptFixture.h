@@ -8,7 +8,11 @@
 //   script_test::ScriptPlay run("function start(song) title = song end");
 //   run.start();
 //   EXPECT_EQ(run.runtime().getVar("title", ""), ScriptValue("Test Song"));
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -20,11 +24,6 @@
 void PrintTo(const ScriptValue& value, std::ostream* os);
 
 namespace script_test {
-
-// `to` holds a link to every entry of `from`, except `real`, which is made
-// a folder of its own.
-void linkEntries(const std::filesystem::path& from, const std::filesystem::path& to,
-                 const std::string& real);
 
 class ScriptFolder {
  public:
@@ -69,6 +68,25 @@ struct ScriptPlay {
   // Runs a chunk on the script's state (see runChunk).
   ChunkResult run(const std::string& chunk);
 };
+
+// A table of chunks, each run on a fresh play of type P, with a reading of
+// what it changed.
+template <typename P>
+struct EffectCase {
+  const char* chunk;
+  std::function<double(P&)> read;
+  double expected;
+};
+template <typename P, std::size_t N>
+void expectEffects(const EffectCase<P> (&cases)[N]) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chunk);
+    P p;
+    const auto result = p.run(c.chunk);
+    ASSERT_EQ(result.status, 0) << result.error;
+    EXPECT_DOUBLE_EQ(c.read(p), c.expected);
+  }
+}
 
 // Puts the runtime statics back (for tests that make runtimes by hand).
 void resetScriptStatics();

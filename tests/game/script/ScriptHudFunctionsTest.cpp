@@ -25,11 +25,7 @@ struct HudPlay : ScriptPlay {
 
 TEST(ScriptHudFunctions, SettersWriteTheCamerasHealthAndStrumLine) {
   const double defaultZoom = FlxCamera::defaultZoom;
-  const struct Case {
-    const char* chunk;
-    std::function<double(HudPlay&)> read;
-    double expected;
-  } cases[] = {
+  const script_test::EffectCase<HudPlay> cases[] = {
       {"setHudPosition(10.9, -10.9)", [](HudPlay& p) { return p.hud().x; }, 10},
       {"setHudPosition(10.9, -10.9)", [](HudPlay& p) { return p.hud().y; }, -10},
       {"setHudPosition()", [](HudPlay& p) { return p.hud().x + p.hud().y; }, 0},
@@ -53,13 +49,7 @@ TEST(ScriptHudFunctions, SettersWriteTheCamerasHealthAndStrumLine) {
       {"setHudPosition(0/0, 5)", [](HudPlay& p) { return p.hud().y; }, 0},
       {"setStrumlineY(0/0)", [](HudPlay& p) { return std::isfinite(p.play().strumLine->y); }, 1},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.chunk);
-    HudPlay p;
-    const auto result = p.run(c.chunk);
-    ASSERT_EQ(result.status, 0) << result.error;
-    EXPECT_DOUBLE_EQ(c.read(p), c.expected);
-  }
+  script_test::expectEffects(cases);
 }
 
 TEST(ScriptHudFunctions, GettersAnswerWhatTheCamerasHold) {
