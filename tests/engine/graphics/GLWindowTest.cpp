@@ -210,4 +210,17 @@ TEST(GLWindow, PlainCamerasDrawStraightAndStayInTheirPlace) {
   EXPECT_EQ(stats.straightCameras, 2);
 }
 
+// The window's display: where it lies on the desktop and its current mode
+// (under Xvfb the virtual screen, or the offscreen driver's display).
+TEST(GLWindow, KnowsTheDisplayItIsOn) {
+  GLScene scene(320, 180, [](FlxState&) {});
+  const DisplayArea area = scene.window->display();
+  EXPECT_GE(area.width, 320);
+  EXPECT_GE(area.height, 180);
+  scene.window->setPosition(area.x + 10, area.y + 20);
+  const DisplayArea after = scene.window->display();
+  EXPECT_EQ(after.width, area.width);
+  EXPECT_EQ(after.height, area.height);
+}
+
 }  // namespace
