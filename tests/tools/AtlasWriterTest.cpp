@@ -49,6 +49,66 @@ TEST(AtlasWriter, IdenticalPicturesShareOneRegion) {
   }
 }
 
+// A frame of the given size whose every pixel differs from every other
+// frame's, opaque up to its edges so that nothing is trimmed.
+Image numbered(int w, int h, int n) {
+  Image img(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      img.blend(x, y, Color{(n % 7) / 7.0f, (x % 16) / 16.0f, (y % 16) / 16.0f, 1}, 1);
+  img.blend(0, 0, Color{n / 255.0f, 0, 0, 1}, 1);
+  return img;
+}
+
+bool overlap(const AtlasRegion& a, const AtlasRegion& b, int padding) {
+  return a.x < b.x + b.w + padding && b.x < a.x + a.w + padding && a.y < b.y + b.h + padding &&
+         b.y < a.y + a.h + padding;
+}
+
+struct FrameSet {
+  const char* what;
+  std::vector<std::pair<int, int>> sizes;
+  double minFill;  // of the sheet by the frames' pixels
+};
+
+std::vector<std::pair<int, int>> repeated(int count, std::vector<std::pair<int, int>> cycle) {
+  std::vector<std::pair<int, int>> out;
+  for (int i = 0; i < count; ++i) out.push_back(cycle[i % cycle.size()]);
+  return out;
+}
+
+TEST(AtlasWriter, PacksEveryFrameApartAndOnASheetLittleBiggerThanTheFrames) {
+  const FrameSet sets[] = {
+      {"one frame", {{40, 30}}, 0.8},
+      {"a dozen tall frames", repeated(12, {{70, 90}, {64, 96}, {72, 88}}), 0.85},
+      {"a character's mixed poses",
+       repeated(60, {{25, 37}, {24, 38}, {30, 26}, {41, 24}, {22, 40}, {35, 33}}), 0.85},
+      {"one wide banner among small frames", {{300, 20}, {20, 20}, {18, 22}, {22, 18}}, 0.5},
+  };
+  const int padding = 2;
+  for (const FrameSet& set : sets) {
+    SCOPED_TRACE(set.what);
+    AtlasBuilder b;
+    double pixels = 0;
+    for (size_t i = 0; i < set.sizes.size(); ++i) {
+      auto [w, h] = set.sizes[i];
+      b.addFrame(frameName("f", static_cast<int>(i)), numbered(w, h, static_cast<int>(i)));
+      pixels += static_cast<double>(w + padding) * (h + padding);
+    }
+    PackedAtlas p = b.pack(padding);
+    ASSERT_EQ(p.regions.size(), set.sizes.size());
+    for (size_t i = 0; i < p.regions.size(); ++i) {
+      const AtlasRegion& r = p.regions[i];
+      ASSERT_LE(r.x + r.w, p.sheet.width());
+      ASSERT_LE(r.y + r.h, p.sheet.height());
+      EXPECT_TRUE(p.sheet.cropped({r.x, r.y, r.w, r.h}).samePixels(b.frames()[i].picture)) << i;
+      for (size_t j = 0; j < i; ++j) EXPECT_FALSE(overlap(r, p.regions[j], padding)) << i << j;
+    }
+    EXPECT_GE(pixels / (static_cast<double>(p.sheet.width()) * p.sheet.height()), set.minFill);
+    EXPECT_EQ(p.sheet.width() % 4, 0);
+  }
+}
+
 TEST(AtlasWriter, SparrowXmlEscapesNamesAndKeepsFrameOrder) {
   AtlasBuilder b;
   b.addAnimation("\" bold", {dot(6, 6, 1, 1)});

@@ -27,6 +27,23 @@ struct PackedAtlas {
   std::vector<AtlasRegion> regions;  // in frame order
 };
 
+struct Size {
+  int w = 0, h = 0;
+};
+
+struct Spot {
+  int x = 0, y = 0;
+};
+
+struct SheetLayout {
+  int width = 0, height = 0;
+  std::vector<Spot> at;  // each piece's top-left corner
+};
+
+// Places pieces of the given sizes, each followed by `padding` free pixels
+// right and below, on the smallest sheet it finds.
+SheetLayout layoutSheet(const std::vector<Size>& sizes, int padding);
+
 class AtlasBuilder {
  public:
   // Trimmed builders keep only the opaque part of each frame as it arrives.
