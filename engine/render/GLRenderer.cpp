@@ -1,6 +1,9 @@
 #include "render/GLRenderer.h"
 
 #include <epoxy/gl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -286,6 +289,7 @@ void GLRenderer::bindTexture(Texture& texture) {
   }
   ++frameStats_.textureUploads;
   if (!texture.keepPixels) {
+    freedPixelBytes_ += px.capacity() * sizeof(Rgba);
     px.clear();
     px.shrink_to_fit();
   }
@@ -495,6 +499,22 @@ void GLRenderer::drawOverlay(const DrawBatch& batch) {
   drawRuns(batch, w, 0, false);
 }
 
+namespace {
+
+// Pictures are decoded whole and their copies freed together once uploaded
+// (a new screen frees hundreds of megabytes in its first frames). The
+// allocator keeps such memory for reuse instead of handing it back, so the
+// process would stay as large as at its loading peak.
+constexpr size_t kHandBackBytes = 16u << 20;
+
+void handBackFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
 void GLRenderer::endFrame() {
   for (auto it = targets_.begin(); it != targets_.end();) {
     if (!it->second->used)
@@ -507,6 +527,10 @@ void GLRenderer::endFrame() {
       it = programs_.erase(it);
     else
       ++it;
+  }
+  if (freedPixelBytes_ >= kHandBackBytes) {
+    handBackFreedMemory();
+    freedPixelBytes_ = 0;
   }
   lastStats_ = frameStats_;
   if (captureFrames) captured_ = readPixels(capturedWidth_, capturedHeight_);

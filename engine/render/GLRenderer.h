@@ -70,6 +70,7 @@ class GLRenderer final : public Renderer {
   std::vector<unsigned> toRelease_;
   DrawBatch compositeBatch_;
   std::vector<Rgba> captured_;
+  size_t freedPixelBytes_ = 0;  // CPU copies of uploaded pictures, since memory was handed back
   int capturedWidth_ = 0;
   int capturedHeight_ = 0;
 };
