@@ -4,6 +4,8 @@
 #include "beat/MusicBeatState.h"
 #include "controls/PlayerSettings.h"
 #include "core/StaticResets.h"
+#include "editor/ChartSaveDialog.h"
+#include "editor/ChartingState.h"
 #include "menus/FreeplayState.h"
 #include "menus/MainMenuState.h"
 #include "menus/StoryMenuState.h"
@@ -46,6 +48,8 @@ void resetGameStatics() {
   Highscore::resetStatics();
   Paths::resetStatics();
   StateOrigin::resetStatics();
+  ChartingState::resetStatics();
+  ChartSaveDialog::resetStatics();
 }
 
 // Compiled into every program that links the game (not into the game's

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "util/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
@@ -35,46 +36,6 @@ std::string serialize(const nlohmann::ordered_json& data) {
   return data.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-// Writes `text` to `target` through `target`.tmp: write, fsync, rename,
-// then fsync the folder so the rename itself is durable.
-std::string writeAtomically(const fs::path& target, const std::string& text) {
-  std::error_code ec;
-  fs::create_directories(target.parent_path(), ec);
-  if (ec) return "cannot create " + target.parent_path().string() + ": " + ec.message();
-  fs::path tmp = target;
-  tmp += ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return "cannot write " + tmp.string() + ": " + std::strerror(errno);
-  const char* p = text.data();
-  size_t left = text.size();
-  std::string error;
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = "cannot write " + tmp.string() + ": " + std::strerror(n < 0 ? errno : ENOSPC);
-      break;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  if (error.empty() && ::fsync(fd) != 0)
-    error = "cannot sync " + tmp.string() + ": " + std::strerror(errno);
-  if (::close(fd) != 0 && error.empty())
-    error = "cannot close " + tmp.string() + ": " + std::strerror(errno);
-  if (error.empty() && ::rename(tmp.c_str(), target.c_str()) != 0)
-    error = "cannot replace " + target.string() + ": " + std::strerror(errno);
-  if (!error.empty()) {
-    ::unlink(tmp.c_str());
-    return error;
-  }
-  int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return {};
-}
 }  // namespace
 
 FlxSave::FlxSave() = default;
@@ -205,7 +166,7 @@ bool FlxSave::flush() {
   if (!data.is_object() || data.empty()) return true;
   std::string text = serialize(data);
   if (text == stored_) return true;
-  std::string error = writeAtomically(file_, text);
+  std::string error = vexa::writeFileAtomically(file_, text);
   if (!error.empty()) {
     report("could not write save: " + error);
     return false;

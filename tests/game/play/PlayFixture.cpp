@@ -158,6 +158,12 @@ void writeTree(testing_support::AssetTree& tree) {
             ":2:first line\n:4:second: with a colon  \nno step here\n:6:third\n");
   tree.file("assets/data/lyric-song/dialogue.txt", "  line one\nline two  \n");
   tree.file("assets/data/dialogueList.txt", "hopscotch\nlyric-song\n");
+  // The chart editor's hit sound and the lists of its Assets tab.
+  tree.ogg("assets/sounds/SNAP.ogg", 0.02);
+  tree.file("assets/data/characterList.txt", "bf\ndad\n  gf  \n");
+  tree.file("assets/data/gfVersionList.txt", "gf\ngf-car\n");
+  tree.file("assets/data/stageList.txt", "stage\nhalloween\n");
+  tree.file("assets/data/noteStyleList.txt", "normal\npixel\n");
   tree.adoptFiles();
   tree.writeManifests({"default", "shared", "songs", "week6"});
 }

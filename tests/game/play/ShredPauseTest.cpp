@@ -137,8 +137,12 @@ TEST(EditorKeys, SevenOpensTheChartEditorAndEndsAReplay) {
   EXPECT_EQ(PlayState::luaModchart, nullptr);
   host.expectReplayOver();
   host.h.step();
+  // The editor leaves only by ENTER, into a play of its chart.
   host.h.tap(FlxKey::ESCAPE);
-  EXPECT_TRUE(host.next<PlayState>());
+  EXPECT_FALSE(host.h.game().requestedState());
+  EXPECT_TRUE(host.h.is<ChartingState>());
+  host.h.tap(FlxKey::ENTER);
+  EXPECT_TRUE(host.h.stepUntil([&] { return host.h.is<PlayState>(); }, 600));
 }
 
 TEST(EditorKeys, EightAndZeroNeedTheDebugTools) {
