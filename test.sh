@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and runs every test.
+# Installs what is needed, builds everything and runs every test: each test
+# in its own process, then each test program whole, in definition order and
+# shuffled, so state one test leaves behind cannot reach the next.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -10,5 +12,6 @@ cmake --build build -j"$(nproc)"
 # The chart and replay loaders under libFuzzer, for a bounded time each.
 ./scripts/fuzz.sh
 # Window tests open a real OpenGL window on a virtual display.
-xvfb-run -a -s "-screen 0 1280x720x24" \
-  ctest --test-dir build --output-on-failure -j"$(nproc)"
+screen="-screen 0 1280x720x24"
+xvfb-run -a -s "$screen" ctest --test-dir build --output-on-failure -j"$(nproc)"
+xvfb-run -a -s "$screen" ./scripts/run-suites.sh build
