@@ -3,7 +3,8 @@
 # definition order and SHUFFLE_RUNS times (default 1) shuffled. Each
 # shuffled run prints its seed, so a failing order can be replayed with
 #   <program> --gtest_shuffle --gtest_random_seed=<seed>
-# All runs go side by side; logs go to <build>/suite-logs/.
+# All runs go side by side; logs go to <build>/suite-logs/. SUITE_PRELOAD
+# names libraries the test programs (and nothing else) get preloaded.
 #
 #   scripts/run-suites.sh build            # the normal tree
 #   scripts/run-suites.sh build-sanitize   # the sanitizer tree
@@ -23,7 +24,9 @@ run_order() {
     args+=(--gtest_shuffle "--gtest_random_seed=$order")
     log="$logs/$suite-seed-$order.log"
   fi
-  if ! "$exe" "${args[@]}" >"$log" 2>&1; then
+  local preload=()
+  [ -n "${SUITE_PRELOAD:-}" ] && preload=("LD_PRELOAD=$SUITE_PRELOAD")
+  if ! env "${preload[@]}" "$exe" "${args[@]}" >"$log" 2>&1; then
     tail -n 80 "$log"
     echo "$suite: FAILED in order '$order' (log: $log)"
     if [ "$order" != "definition" ]; then
