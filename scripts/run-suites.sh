@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs every test program of a build folder as one process: once in
-# definition order and SHUFFLE_RUNS times (default 1) shuffled. Each
-# shuffled run prints its seed, so a failing order can be replayed with
+# definition order, once shuffled with SHUFFLE_SEED (default 4242, so a run
+# can be repeated exactly) and SHUFFLE_RUNS more times (default 0) with
+# random seeds. Each shuffled run prints its seed, so a failing order can
+# be replayed with
 #   <program> --gtest_shuffle --gtest_random_seed=<seed>
 # All runs go side by side; logs go to <build>/suite-logs/. SUITE_PRELOAD
 # names libraries the test programs (and nothing else) get preloaded.
@@ -10,7 +12,8 @@
 #   scripts/run-suites.sh build-sanitize   # the sanitizer tree
 set -uo pipefail
 build="${1:?usage: run-suites.sh <build folder>}"
-runs="${SHUFFLE_RUNS:-1}"
+seed="${SHUFFLE_SEED:-4242}"
+runs="${SHUFFLE_RUNS:-0}"
 suites=(engine_tests game_tests tools_tests)
 logs="$build/suite-logs"
 mkdir -p "$logs"
@@ -43,7 +46,7 @@ for suite in "${suites[@]}"; do
     echo "$suite: $build/bin/$suite is missing"
     exit 1
   fi
-  orders=("definition")
+  orders=("definition" "$seed")
   for ((i = 0; i < runs; i++)); do
     # gtest takes seeds from 1 to 99999.
     orders+=("$(((RANDOM * 32768 + RANDOM) % 99999 + 1))")
