@@ -1,11 +1,14 @@
-// Feeds arbitrary chart file text through the chart loader's text path and
-// every reader of the chart it yields.
+// Feeds arbitrary chart file text through the chart loader's text path,
+// every reader of the chart it yields and the note plan the play screen
+// builds its notes from (which must stay within the chart limits).
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "base/Log.h"
+#include "charts/ChartLimits.h"
 #include "charts/EtternaFunctions.h"
+#include "charts/NotePlan.h"
 #include "charts/Song.h"
 #include "play/PlayState.h"
 
@@ -32,6 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   sum += EtternaFunctions::getNotes() + EtternaFunctions::getHolds();
+  // The tempo the play screen would use: the chart's when in range.
+  double bpm = song.bpm();
+  if (!(bpm >= chart_limits::kMinBpm && bpm <= chart_limits::kMaxBpm)) bpm = 100;
+  const NotePlan plan = NotePlan::of(song, 15000 / bpm, 0);
+  if (plan.totalNotes > chart_limits::kMaxNotes) __builtin_trap();
+  for (const PlannedNote& note : plan.notes) {
+    if (note.pieces > chart_limits::kMaxPiecesPerNote || !(note.time >= 0)) __builtin_trap();
+    sum += note.lane + note.sustainLength;
+  }
+  sum += static_cast<double>(plan.problems().size());
   // Keeps the reads from being optimised away.
   static volatile double sink;
   sink = sum + static_cast<double>(length);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the chart and replay loader fuzz targets with clang (libFuzzer,
-# AddressSanitizer, UndefinedBehaviorSanitizer) and runs each for a bounded
-# time. Skipped when clang is not there.
+# Builds the fuzz targets (chart and replay loaders, save slot, manifest
+# reader) with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer
+# with float-to-int conversions checked) and runs each for a bounded time.
+# Skipped when clang is not there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-20}"
@@ -18,14 +19,18 @@ if [ -z "$compiler" ]; then
   exit 0
 fi
 cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz -j"$(nproc)" >/dev/null
-for target in chart:ChartLoaderFuzz replay:ReplayLoaderFuzz; do
+cmake --build build-fuzz -j"${FUZZ_JOBS:-4}" >/dev/null
+for target in chart:ChartLoaderFuzz replay:ReplayLoaderFuzz save:SaveSlotFuzz \
+    manifest:ManifestFuzz; do
   kind="${target%%:*}"
   name="${target#*:}"
   work="build-fuzz/corpus-$kind"
   mkdir -p "$work"
   log="build-fuzz/$name.log"
-  if ! "build-fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  # Charts of several kilobytes, so deep nesting and long note lists are reached.
+  max_len=4096
+  [ "$kind" = chart ] && max_len=16384
+  if ! "build-fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$max_len" \
       -artifact_prefix="build-fuzz/$name-" "$work" "fuzz/corpus/$kind" >"$log" 2>&1; then
     tail -n 60 "$log"
     echo "fuzz: $name failed (log: $log)"

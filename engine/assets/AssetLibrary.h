@@ -21,9 +21,12 @@ struct AssetInfo {
 
 class AssetLibrary {
  public:
-  // Throws std::invalid_argument when the manifest is malformed or names a
-  // path that would leave the asset root.
-  static std::shared_ptr<AssetLibrary> fromManifest(const nlohmann::json& manifest);
+  // Throws std::invalid_argument when the manifest is no object, has no
+  // asset list, or names a path that would leave the asset root. An entry
+  // or member of the wrong type is left out and logged with `source` (the
+  // manifest's file) and the entry's place in the list.
+  static std::shared_ptr<AssetLibrary> fromManifest(const nlohmann::json& manifest,
+                                                    const std::string& source = "the manifest");
 
   std::string name;
   std::string rootPath;

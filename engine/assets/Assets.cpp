@@ -10,6 +10,7 @@
 #include "base/Log.h"
 #include "base/MainThread.h"
 #include "base/Workers.h"
+#include "util/JsonRead.h"
 
 namespace fs = std::filesystem;
 
@@ -50,16 +51,15 @@ Assets::LibraryPtr readManifest(const std::string& name, const fs::path& root,
   if (!in) throw AssetError("There is no asset library with an ID of " + quoted(name));
   std::stringstream text;
   text << in.rdbuf();
-  nlohmann::json manifest;
-  try {
-    manifest = nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::exception&) {
-    throw AssetError("Cannot parse asset manifest for library " + quoted(name));
-  }
+  std::string error;
+  std::optional<nlohmann::json> read = vexa::json::readText<nlohmann::json>(text.str(), error);
+  if (!read)
+    throw AssetError("Cannot parse asset manifest for library " + quoted(name) + ": " + error);
+  nlohmann::json& manifest = *read;
   if (manifest.is_null() || (manifest.is_object() && manifest.empty()))
     throw AssetError("Cannot parse asset manifest for library " + quoted(name));
   try {
-    auto lib = AssetLibrary::fromManifest(manifest);
+    auto lib = AssetLibrary::fromManifest(manifest, (root / path).string());
     if (lib->name.empty()) lib->name = name;
     return lib;
   } catch (const std::invalid_argument& e) {

@@ -1,5 +1,6 @@
 #include "charts/ReplayData.h"
 
+#include "util/JsonRead.h"
 #include "util/JsonText.h"
 #include "util/JsonValue.h"
 
@@ -45,11 +46,12 @@ ReplayData ReplayData::defaults(const std::string& timestamp) {
 }
 
 std::optional<ReplayData> ReplayData::parse(const std::string& text, std::string& error) {
-  Json parsed = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) {
-    error = "the replay is not valid JSON";
+  std::optional<Json> read = vexa::json::readText<Json>(text, error);
+  if (!read) {
+    error = "the replay is not valid JSON: " + error;
     return std::nullopt;
   }
+  Json& parsed = *read;
   if (!parsed.is_object()) {
     error = "the replay is not a JSON object";
     return std::nullopt;

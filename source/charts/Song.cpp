@@ -1,5 +1,6 @@
 #include "charts/Song.h"
 
+#include "util/JsonRead.h"
 #include "util/JsonValue.h"
 #include "util/StringUtil.h"
 
@@ -44,12 +45,10 @@ std::string Song::trimChartText(const std::string& text) {
 }
 
 Song Song::parseJSONshit(const std::string& rawJson) {
-  Json parsed;
-  try {
-    parsed = Json::parse(rawJson);
-  } catch (const Json::exception& e) {
-    throw ChartError(std::string("the chart is not valid JSON: ") + e.what());
-  }
+  std::string error;
+  std::optional<Json> read = vexa::json::readText<Json>(rawJson, error);
+  if (!read) throw ChartError("the chart is not valid JSON: " + error);
+  Json& parsed = *read;
   if (!vexa::json::has(parsed, "song")) throw ChartError("the chart file has no \"song\" member");
   Json& chart = parsed["song"];
   if (!chart.is_object()) throw ChartError("the chart's \"song\" member is not an object");

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "online/NGLite.h"
+#include "util/JsonRead.h"
 
 namespace online {
 
@@ -25,11 +26,13 @@ void Call::deliver(bool received, const std::string& text) {
     trace(component_, " failed: ", text);
     return;
   }
-  Json answer = Json::parse(text, nullptr, false);
-  if (!answer.is_object()) {
-    trace(component_, " failed: the answer is not a JSON object");
+  std::string error;
+  std::optional<Json> read = vexa::json::readText<Json>(text, error);
+  if (!read || !read->is_object()) {
+    trace(component_, " failed: the answer is not a JSON object", read ? "" : " (" + error + ")");
     return;
   }
+  const Json& answer = *read;
   auto success = answer.find("success");
   if (success == answer.end() || *success != true) {
     std::string why = "the service refused it";

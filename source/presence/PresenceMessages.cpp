@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "util/JsonRead.h"
+
 namespace presence {
 namespace {
 
@@ -22,8 +24,9 @@ void putIfNotEmpty(json& object, const char* key, const std::string& value) {
 }
 
 json parseObject(std::string_view payload) {
-  json value = json::parse(payload, nullptr, false);
-  return value.is_object() ? value : json();
+  std::string error;
+  std::optional<json> value = vexa::json::readText<json>(payload, error);
+  return value && value->is_object() ? std::move(*value) : json();
 }
 
 // Texts from the game and the settings are not guaranteed UTF-8; bytes that

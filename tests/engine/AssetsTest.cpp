@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TestPaths.h"
+#include "TraceCapture.h"
 #include "assets/Assets.h"
 #include "base/MainThread.h"
 
@@ -33,9 +34,11 @@ class AssetsTest : public ::testing::Test {
     write("manifest/default.json", R"({"name":"default","rootPath":"assets/","assets":[
       {"id":"assets/data/intro.txt","path":"assets/data/intro.txt","type":"TEXT","size":5}]})");
     write("manifest/broken.json", "{\"name\":");
+    write("manifest/deep.json", "{\"name\":\"deep\",\"assets\":" + std::string(50000, '[') +
+                                    std::string(50000, ']') + "}");
     write("manifest/escape.json", R"({"name":"escape","assets":[
       {"id":"x","path":"../outside.txt","type":"TEXT"}]})");
-    for (const char* lib : {"shared", "default", "broken", "escape"})
+    for (const char* lib : {"shared", "default", "broken", "deep", "escape"})
       Assets::setLibraryPath(lib, std::string("manifest/") + lib + ".json");
   }
   void TearDown() override {
@@ -143,6 +146,7 @@ TEST_F(AssetsTest, LoadErrorsArriveWithTheirMessages) {
   const Case cases[] = {
       {"nowhere", "There is no asset library with an ID of \"nowhere\""},
       {"broken", "Cannot parse asset manifest for library \"broken\""},
+      {"deep", "Cannot parse asset manifest for library \"deep\": it nests deeper than 256"},
       {"escape", "Cannot open library \"escape\""},
   };
   for (const auto& c : cases) {
@@ -155,6 +159,31 @@ TEST_F(AssetsTest, LoadErrorsArriveWithTheirMessages) {
     EXPECT_FALSE(Assets::hasLibrary(c.library));
     EXPECT_THROW(Assets::loadLibraryNow(c.library), AssetError);
   }
+}
+
+TEST_F(AssetsTest, EntriesOfTheWrongTypeAreLeftOutAndNamed) {
+  write("manifest/typed.json", R"({"name": 5, "rootPath": ["assets/"], "assets": [
+      {"id": "assets/data/intro.txt", "path": "assets/data/intro.txt", "type": 7},
+      {"id": 3, "path": "assets/data/intro.txt"},
+      "a string",
+      {"path": "assets/data/intro.txt"},
+      {"id": "assets/data/kept.txt", "path": "assets/data/intro.txt", "type": "TEXT"},
+      {"id": "assets/data/odd.txt", "path": "assets/data/intro.txt", "type": "NOPE"}]})");
+  Assets::setLibraryPath("typed", "manifest/typed.json");
+  testing_support::TraceCapture traces;
+  auto library = Assets::loadLibraryNow("typed");
+  ASSERT_TRUE(library);
+  EXPECT_EQ(library->name, "typed");
+  EXPECT_EQ(library->rootPath, "");
+  EXPECT_EQ(library->list(), (std::vector<std::string>{"assets/data/kept.txt"}));
+  const std::string file = (dir.path() / "manifest/typed.json").string();
+  for (const std::string& line :
+       {file + ": \"name\" is not a string", file + ": \"rootPath\" is not a string",
+        file + ", asset entry 0 (assets/data/intro.txt) has an unknown type",
+        file + ", asset entry 1 lacks a text id or path", file + ", asset entry 2 is not an object",
+        file + ", asset entry 3 lacks a text id or path",
+        file + ", asset entry 5 (assets/data/odd.txt) has an unknown type"})
+    EXPECT_TRUE(traces.contains(line)) << line;
 }
 
 }  // namespace

@@ -196,8 +196,11 @@ TEST_F(Replays, MissingOrMalformedFilesKeepTheDefaults) {
     const char* content;  // nullptr: no file at all
     const char* reason;
   };
+  const std::string deep =
+      "{\"songNotes\":" + std::string(50000, '[') + std::string(50000, ']') + "}";
   const Case cases[] = {
       {nullptr, "could not read"},
+      {deep.c_str(), "deeper than 256 levels"},
       {"", "not valid JSON"},
       {"{\"songName\":\"x\"", "not valid JSON"},
       {"[1,2]", "not a JSON object"},

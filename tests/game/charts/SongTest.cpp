@@ -68,6 +68,16 @@ TEST_F(ChartFiles, FailuresAreClearErrors) {
       {"{\"list\":[{\"song\":{}}]}", "no \"song\""},
       {"{\"song\":3}", "not an object"},
   };
+  // Deep nesting would overflow the stack of the copies and walks that follow.
+  const std::string deep =
+      "{\"song\":{\"notes\":" + std::string(50000, '[') + std::string(50000, ']') + "}}";
+  writeChart("bad/bad.json", deep);
+  try {
+    Song::loadFromJson("bad", "bad");
+    ADD_FAILURE() << "loaded a deep chart";
+  } catch (const ChartError& e) {
+    EXPECT_NE(std::string(e.what()).find("deeper than 256 levels"), std::string::npos) << e.what();
+  }
   for (const auto& c : cases) {
     writeChart("bad/bad.json", c.text);
     try {
