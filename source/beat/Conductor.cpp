@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "base/Log.h"
+#include "charts/ChartLimits.h"
 #include "charts/Song.h"
 #include "core/FlxG.h"
 #include "util/FloatText.h"
@@ -42,7 +43,7 @@ constexpr int kDefaultSafeFrames = 10;
 }  // namespace
 
 bool Conductor::usableBpm(double value) {
-  return std::isfinite(value) && value > 0;
+  return std::isfinite(value) && value >= chart_limits::kMinBpm && value <= chart_limits::kMaxBpm;
 }
 
 void Conductor::changeBPM(double newBpm) {

@@ -35,8 +35,8 @@ class Conductor {
   // Every static above back at its start value.
   static void resetStatics();
 
-  // Sets the tempo and the beat and step lengths; a tempo that is not a
-  // positive finite number is ignored.
+  // Sets the tempo and the beat and step lengths; a tempo outside the range
+  // a chart may use (chart_limits) is ignored.
   static void changeBPM(double newBpm);
   // The hit window from the save key "frames"; a saved window above the
   // widest one offered is taken as that one.
@@ -44,7 +44,8 @@ class Conductor {
   // Replaces the tempo map with the tempo changes of a chart.
   static void mapBPMChanges(const Song& song);
 
-  // True for a tempo that gives finite, positive beat lengths.
+  // True for a tempo within the range a chart may use: each step then
+  // costs a bounded number of sustain pieces and beat lengths stay finite.
   static bool usableBpm(double value);
   // The tempo map as the trace line shows it.
   static std::string mapText(const std::vector<BpmChangeEntry>& map);

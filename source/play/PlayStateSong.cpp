@@ -7,6 +7,7 @@
 
 #include "base/Log.h"
 #include "beat/Conductor.h"
+#include "charts/NotePlan.h"
 #include "core/FlxG.h"
 #include "play/PlayState.h"
 #include "play/SongOffsetFile.h"
@@ -16,32 +17,6 @@
 #include "util/JsonValue.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// A hold longer than this is a broken chart, not music: it would become
-// millions of sustain pieces.
-constexpr double kLongestSustain = 10 * 60 * 1000;
-
-struct ChartEntry {
-  double time = 0;
-  double lane = 0;
-  double sustain = 0;
-};
-
-// An entry of a section's "sectionNotes"; none when a value is not finite.
-std::optional<ChartEntry> readEntry(const ChartNoteEntry& entry) {
-  const auto& raw = entry.json();
-  auto at = [&](std::size_t i) {
-    return raw.is_array() && i < raw.size() ? vexa::json::toFloat(raw[i]) : 0.0;
-  };
-  ChartEntry e{at(0), at(1), at(2)};
-  if (!std::isfinite(e.time) || !std::isfinite(e.lane) || !std::isfinite(e.sustain))
-    return std::nullopt;
-  return e;
-}
-
-}  // namespace
 
 int PlayState::sortByShit(const NotePtr& a, const NotePtr& b) {
   if (a->strumTime < b->strumTime) return -1;
@@ -63,44 +38,29 @@ void PlayState::generateSong() {
 
   settleSongOffset();
 
-  const double offset = saveNumber("offset");
   const double step = Conductor::stepCrochet;
-  int dropped = 0;
-  for (const Section& section : SONG.notes()) {
-    const bool mustHitSection = section.mustHitSection();
-    for (const ChartNoteEntry& chartEntry : section.sectionNotes()) {
-      const auto entry = readEntry(chartEntry);
-      if (!entry) {
-        ++dropped;
-        continue;
-      }
-      const double time = std::max(0.0, entry->time + offset + songOffset);
-      const int lane = static_cast<int>(std::trunc(std::fmod(entry->lane, 4)));
-      const bool gottaHitNote = entry->lane > 3 ? !mustHitSection : mustHitSection;
-      const double sustain = std::min(entry->sustain, kLongestSustain);
+  const NotePlan plan = NotePlan::of(SONG, step, saveNumber("offset") + songOffset);
+  for (const PlannedNote& planned : plan.notes) {
+    NotePtr previous = unspawnNotes.empty() ? nullptr : unspawnNotes.back();
+    auto head = std::make_shared<Note>(planned.time, planned.lane, previous);
+    head->sustainLength = planned.sustainLength;
+    head->scrollFactor.set(0, 0);
+    unspawnNotes.push_back(head);
 
-      NotePtr previous = unspawnNotes.empty() ? nullptr : unspawnNotes.back();
-      auto head = std::make_shared<Note>(time, lane, previous);
-      head->sustainLength = sustain;
-      head->scrollFactor.set(0, 0);
-      const int pieces = static_cast<int>(std::floor(head->sustainLength / step));
-      unspawnNotes.push_back(head);
-
-      for (int j = 0; j < pieces; ++j) {
-        previous = unspawnNotes.back();
-        auto piece = std::make_shared<Note>(time + step * j + step, lane, previous, true);
-        piece->scrollFactor.set(0, 0);
-        unspawnNotes.push_back(piece);
-        piece->mustPress = gottaHitNote;
-        if (gottaHitNote) piece->x += FlxG::width / 2.0;
-      }
-
-      head->mustPress = gottaHitNote;
-      if (gottaHitNote) head->x += FlxG::width / 2.0;
+    for (int j = 0; j < planned.pieces; ++j) {
+      previous = unspawnNotes.back();
+      auto piece =
+          std::make_shared<Note>(planned.time + step * j + step, planned.lane, previous, true);
+      piece->scrollFactor.set(0, 0);
+      unspawnNotes.push_back(piece);
+      piece->mustPress = planned.mustPress;
+      if (planned.mustPress) piece->x += FlxG::width / 2.0;
     }
+
+    head->mustPress = planned.mustPress;
+    if (planned.mustPress) head->x += FlxG::width / 2.0;
   }
-  if (dropped > 0)
-    trace("Left out ", dropped, " chart notes whose time, lane or length is not a number");
+  for (const std::string& problem : plan.problems()) trace(problem);
 
   std::stable_sort(unspawnNotes.begin(), unspawnNotes.end(),
                    [](const NotePtr& a, const NotePtr& b) { return sortByShit(a, b) < 0; });

@@ -67,14 +67,20 @@ TEST_F(ConductorTest, ChangeBpmSetsBeatAndStepLengthsOnly) {
   EXPECT_EQ(Conductor::bpmChangeMap, (std::vector<BpmChangeEntry>{{16, 2400, 150}}));
 }
 
-TEST_F(ConductorTest, ChangeBpmIgnoresTemposWithoutFiniteBeats) {
+TEST_F(ConductorTest, ChangeBpmIgnoresTemposOutsideTheRangeAChartMayUse) {
   TraceCapture log;
-  for (double bad : {0.0, -120.0, std::nan(""), HUGE_VAL}) {
+  // Beyond 1000 bpm one long hold would cost millions of sustain pieces;
+  // below 1 the beat lengths run toward infinity.
+  for (double bad : {0.0, -120.0, std::nan(""), HUGE_VAL, 1e-9, 0.5, 1000.5, 10000.0, 1e6}) {
     Conductor::changeBPM(bad);
     EXPECT_EQ(Conductor::bpm, 100) << bad;
     EXPECT_EQ(Conductor::stepCrochet, 150) << bad;
   }
   EXPECT_TRUE(log.contains("unusable bpm"));
+  for (double edge : {1.0, 1000.0}) {
+    Conductor::changeBPM(edge);
+    EXPECT_EQ(Conductor::bpm, edge);
+  }
 }
 
 struct WindowCase {

@@ -116,13 +116,28 @@ TEST_F(Generation, ValuesThatAreNotNumbersAreLeftOut) {
   notes.push_back({200, INFINITY, 0});
   notes.push_back({300, 2, -INFINITY});
   notes.push_back({400});         // no lane: lane 0 on the section's side
-  notes.push_back("not a note");  // reads as time 0, lane 0
+  notes.push_back("not a note");  // would be a note at 0 ms in lane 0
   generate(song);
-  ASSERT_EQ(play->unspawnNotes.size(), 3u);
-  EXPECT_DOUBLE_EQ(play->unspawnNotes[2]->strumTime, 400);
-  EXPECT_EQ(play->unspawnNotes[2]->noteData, 0);
-  EXPECT_TRUE(play->unspawnNotes[2]->mustPress);
-  EXPECT_TRUE(traces.contains("Left out 3 chart notes"));
+  ASSERT_EQ(play->unspawnNotes.size(), 2u);
+  EXPECT_DOUBLE_EQ(play->unspawnNotes[1]->strumTime, 400);
+  EXPECT_EQ(play->unspawnNotes[1]->noteData, 0);
+  EXPECT_TRUE(play->unspawnNotes[1]->mustPress);
+  EXPECT_TRUE(traces.contains("Left out 4 chart notes"));
+}
+
+TEST_F(Generation, ATempoBeyondTheRangeCannotMakeAHoldCostGigabytes) {
+  testing_support::TraceCapture traces;
+  // A twelve-minute hold at 100,000 bpm would be 48 million pieces; the
+  // tempo is ignored (100 bpm holds: 150 ms steps) and the hold is cut to
+  // ten minutes.
+  Conductor::changeBPM(100);
+  generate(chart(100000, {section(true, {{0, 1, 720000}, {500, 2}})}));
+  EXPECT_EQ(Conductor::bpm, 100);
+  ASSERT_EQ(play->unspawnNotes.size(), 2u + 4000);
+  EXPECT_DOUBLE_EQ(play->unspawnNotes[0]->sustainLength, 4000 * 150.0);
+  EXPECT_DOUBLE_EQ(play->unspawnNotes.back()->strumTime, 4000 * 150.0);
+  EXPECT_TRUE(traces.contains("unusable bpm"));
+  EXPECT_TRUE(traces.contains("Cut 1 holds"));
 }
 
 TEST_F(Generation, VocalsComeFromTheSongFolderOrStayEmpty) {
