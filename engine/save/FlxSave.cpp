@@ -3,29 +3,44 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/file.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <vector>
 
 #include "base/Log.h"
 #include "util/AtomicFile.h"
+#include "util/JsonRead.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-std::mutex registryMutex;
-std::vector<FlxSave*>& registry() {
-  static std::vector<FlxSave*> saves;
-  return saves;
-}
-std::optional<fs::path>& rootOverride() {
-  static std::optional<fs::path> root;
-  return root;
+struct SlotFile {
+  int fd = -1;
+  int users = 0;
+};
+
+// What every slot of the process shares. Never destroyed: a slot that is a
+// static of its own unbinds during static teardown, when this would already
+// be gone.
+struct Slots {
+  std::mutex mutex;
+  std::vector<FlxSave*> bound;
+  std::optional<fs::path> root;
+  // The lock files this process holds, by slot file: every slot object of
+  // one game shares its lock, another copy of the game is kept out.
+  std::map<fs::path, SlotFile> locks;
+};
+Slots& slots() {
+  static Slots* shared = new Slots;
+  return *shared;
 }
 
 constexpr std::string_view kForbidden = " ~%&\\;:\"',<>?#";
@@ -45,14 +60,14 @@ FlxSave::~FlxSave() {
 }
 
 void FlxSave::setStorageRoot(std::optional<fs::path> root) {
-  std::lock_guard lock(registryMutex);
-  rootOverride() = std::move(root);
+  std::lock_guard lock(slots().mutex);
+  slots().root = std::move(root);
 }
 
 fs::path FlxSave::storageRoot() {
   {
-    std::lock_guard lock(registryMutex);
-    if (rootOverride()) return *rootOverride();
+    std::lock_guard lock(slots().mutex);
+    if (slots().root) return *slots().root;
   }
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
     return xdg;
@@ -101,10 +116,11 @@ bool FlxSave::bind(const std::string& newName, const std::string& newPath) {
   path = newPath;
   file_ = file;
   lastError.clear();
+  lockSlot();
   load();
   bound_ = true;
-  std::lock_guard lock(registryMutex);
-  registry().push_back(this);
+  std::lock_guard lock(slots().mutex);
+  slots().bound.push_back(this);
   return true;
 }
 
@@ -113,6 +129,12 @@ void FlxSave::load() {
   stored_.clear();
   std::error_code ec;
   if (!fs::exists(file_, ec)) return;
+  if (fs::is_directory(file_, ec)) {
+    // Nothing of the player's is lost by leaving a folder where it is.
+    report("save file " + file_.string() +
+           " is a folder, not a file; the slot starts empty and cannot be written");
+    return;
+  }
   std::ifstream in(file_, std::ios::binary);
   if (!in) {
     keepAside("it cannot be read");
@@ -121,20 +143,26 @@ void FlxSave::load() {
   std::stringstream text;
   text << in.rdbuf();
   in.close();
-  try {
-    auto parsed = nlohmann::ordered_json::parse(text.str());
-    if (!parsed.is_object()) {
-      keepAside("it holds no object");
-      return;
-    }
-    data = std::move(parsed);
-    stored_ = serialize(data);
-  } catch (const nlohmann::json::exception& e) {
-    keepAside(e.what());
+  std::string error;
+  auto parsed = vexa::json::readText<nlohmann::ordered_json>(text.str(), error);
+  if (!parsed) {
+    keepAside(error);
+    return;
   }
+  if (!parsed->is_object()) {
+    keepAside("it holds no object");
+    return;
+  }
+  data = std::move(*parsed);
+  stored_ = serialize(data);
 }
 
 void FlxSave::keepAside(const std::string& reason) {
+  if (inUse_) {
+    report("save file " + file_.string() + " is damaged (" + reason +
+           "); left to the copy of the game that holds it, starting empty");
+    return;
+  }
   // Never over an older kept-aside file: ".damaged", then ".damaged-2", ...
   fs::path aside = file_;
   aside += ".damaged";
@@ -165,6 +193,10 @@ bool FlxSave::flush() {
   }
   if (!data.is_object() || data.empty()) return true;
   std::string text = serialize(data);
+  if (inUse_ && text != stored_) {
+    report("not writing save slot " + file_.string() + ": another copy of the game holds it");
+    return false;
+  }
   if (text == stored_) return true;
   std::string error = vexa::writeFileAtomically(file_, text);
   if (!error.empty()) {
@@ -176,7 +208,7 @@ bool FlxSave::flush() {
 }
 
 bool FlxSave::erase() {
-  if (!bound_) return false;
+  if (!bound_ || inUse_) return false;
   std::error_code ec;
   fs::remove(file_, ec);
   data = nlohmann::ordered_json::object();
@@ -201,9 +233,46 @@ void FlxSave::destroy() {
 void FlxSave::unbind() {
   if (!bound_) return;
   bound_ = false;
-  std::lock_guard lock(registryMutex);
-  auto& r = registry();
-  r.erase(std::remove(r.begin(), r.end(), this), r.end());
+  inUse_ = false;
+  std::lock_guard lock(slots().mutex);
+  auto& bound = slots().bound;
+  bound.erase(std::remove(bound.begin(), bound.end(), this), bound.end());
+  if (!holdsLock_) return;
+  holdsLock_ = false;
+  auto it = slots().locks.find(file_);
+  if (it != slots().locks.end() && --it->second.users == 0) {
+    ::close(it->second.fd);  // releases the lock
+    slots().locks.erase(it);
+  }
+}
+
+void FlxSave::lockSlot() {
+  std::lock_guard lock(slots().mutex);
+  auto& locks = slots().locks;
+  if (auto it = locks.find(file_); it != locks.end()) {
+    ++it->second.users;
+    holdsLock_ = true;
+    return;
+  }
+  // Without a folder of its own (a read-only disk) there is nothing to lock
+  // and nothing a write could reach either; writes then report why.
+  std::error_code ec;
+  fs::create_directories(file_.parent_path(), ec);
+  fs::path lockFile = file_;
+  lockFile += ".lock";
+  const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int why = errno;
+    ::close(fd);
+    if (why != EWOULDBLOCK) return;
+    inUse_ = true;
+    report("save slot " + file_.string() +
+           " is in use by another copy of the game; this copy reads it but does not write it");
+    return;
+  }
+  locks[file_] = {fd, 1};
+  holdsLock_ = true;
 }
 
 void FlxSave::resetStatics() {
@@ -213,8 +282,8 @@ void FlxSave::resetStatics() {
 void FlxSave::flushAll() {
   std::vector<FlxSave*> saves;
   {
-    std::lock_guard lock(registryMutex);
-    saves = registry();
+    std::lock_guard lock(slots().mutex);
+    saves = slots().bound;
   }
   for (FlxSave* s : saves) s->flush();
 }

@@ -5,8 +5,11 @@
 // once; every bound slot is flushed when the application exits.
 //
 // flush() writes only when the data changed since the last load or write,
-// through a temporary file that is synced and renamed over the old one, so
-// a crash or a full disk leaves the previous file whole. A file that cannot
+// through a temporary file of its own name that is synced and renamed over
+// the old one, so a crash or a full disk leaves the previous file whole.
+// A bound slot holds an advisory lock (<name>.json.lock beside the file):
+// while another copy of the game holds it, the slot is read but not written
+// or erased, and lastError says it is in use. A file that cannot
 // be parsed is moved aside (".damaged" or ".damaged-N" added to its name,
 // never over an older one), reported through
 // trace and lastError, and the slot starts empty.
@@ -42,6 +45,8 @@ class FlxSave {
   // Unbinds without writing and empties the data.
   void destroy();
   bool isBound() const { return bound_; }
+  // Another copy of the game holds this slot.
+  bool inUse() const { return inUse_; }
   std::filesystem::path filePath() const;
 
   // Tests point the storage root elsewhere; none restores the default.
@@ -60,8 +65,15 @@ class FlxSave {
   void keepAside(const std::string& reason);
   void report(const std::string& message);
   void unbind();
+  // Takes the slot's advisory lock (<file>.lock), shared by every slot
+  // object of this process; marks the slot in use when another process
+  // holds it.
+  void lockSlot();
 
   bool bound_ = false;
+  bool holdsLock_ = false;
+  // Another copy of the game holds the slot: it is read, never written.
+  bool inUse_ = false;
   std::filesystem::path file_;
   // The text last read from or written to the file.
   std::string stored_;

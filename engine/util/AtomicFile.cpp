@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -14,9 +15,12 @@ std::string writeFileAtomically(const fs::path& target, const std::string& text)
   std::error_code ec;
   fs::create_directories(target.parent_path(), ec);
   if (ec) return "cannot create " + target.parent_path().string() + ": " + ec.message();
+  // A name of this write's own: two writers (two copies of the game) never
+  // truncate the file the other is about to rename.
+  static std::atomic<unsigned> writes{0};
   fs::path tmp = target;
-  tmp += ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(writes++);
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return "cannot write " + tmp.string() + ": " + std::strerror(errno);
   const char* p = text.data();
   size_t left = text.size();

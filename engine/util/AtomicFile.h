@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file writes that never leave a half-written file: the text goes to
-// `target`.tmp, is synced and renamed over the target, then the folder is
+// a temporary file of its own beside the target (`target`.tmp-<pid>-<n>),
+// is synced and renamed over the target, then the folder is
 // synced so the rename itself is durable. A failure leaves the old file
 // whole and removes the temporary one.
 #include <filesystem>

@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +11,7 @@
 #include <string>
 
 #include "TestPaths.h"
+#include "core/FlxG.h"
 #include "save/FlxSave.h"
 
 namespace fs = std::filesystem;
@@ -19,6 +23,15 @@ std::string readAll(const fs::path& p) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// Temporary files a write left beside the slot's file.
+int temporaryFiles(const FlxSave& save) {
+  int count = 0;
+  const std::string prefix = save.filePath().filename().string() + ".tmp";
+  for (const auto& e : fs::directory_iterator(save.filePath().parent_path()))
+    if (e.path().filename().string().starts_with(prefix)) ++count;
+  return count;
 }
 
 class SaveTest : public ::testing::Test {
@@ -79,13 +92,18 @@ TEST_F(SaveTest, FailedWriteLeavesTheOldFileWhole) {
   ASSERT_TRUE(save.flush());
   std::string before = readAll(save.filePath());
 
-  // The temporary file cannot be created.
-  fs::create_directory(fs::path(save.filePath()) += ".tmp");
+  // The temporary file cannot be created (no file descriptor left).
   save.data["score"] = 2;
-  EXPECT_FALSE(save.flush());
-  EXPECT_FALSE(save.lastError.empty());
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  rlimit none = files;
+  none.rlim_cur = 0;
+  setrlimit(RLIMIT_NOFILE, &none);
+  const bool written = save.flush();
+  setrlimit(RLIMIT_NOFILE, &files);
+  EXPECT_FALSE(written);
+  EXPECT_NE(save.lastError.find("cannot write"), std::string::npos) << save.lastError;
   EXPECT_EQ(readAll(save.filePath()), before);
-  fs::remove(fs::path(save.filePath()) += ".tmp");
 
   // The disk fills up halfway through the write.
   save.data["filler"] = std::string(100000, 'x');
@@ -99,7 +117,7 @@ TEST_F(SaveTest, FailedWriteLeavesTheOldFileWhole) {
   setrlimit(RLIMIT_FSIZE, &old);
   EXPECT_FALSE(ok);
   EXPECT_EQ(readAll(save.filePath()), before);
-  EXPECT_FALSE(fs::exists(fs::path(save.filePath()) += ".tmp"));
+  EXPECT_EQ(temporaryFiles(save), 0);
   // Once there is room again the data goes out.
   EXPECT_TRUE(save.flush());
   EXPECT_NE(readAll(save.filePath()), before);
@@ -107,7 +125,11 @@ TEST_F(SaveTest, FailedWriteLeavesTheOldFileWhole) {
 
 TEST_F(SaveTest, DamagedFileIsKeptAsideAndReported) {
   fs::create_directories(dir.path() / "vexa");
-  for (const char* content : {"{\"fps\": 12", "[1, 2, 3]", "\x01\x02garbage"}) {
+  // A file nested far deeper than any save would crash every later start
+  // if it were kept.
+  const std::string deep = "{\"a\":" + std::string(60000, '[') + std::string(60000, ']') + "}";
+  for (const std::string& content : {std::string("{\"fps\": 12"), std::string("[1, 2, 3]"),
+                                     std::string("\x01\x02garbage"), deep}) {
     std::ofstream(dir.path() / "vexa" / "save.json") << content;
     FlxSave save;
     ASSERT_TRUE(save.bind("save", "vexa"));
@@ -121,7 +143,19 @@ TEST_F(SaveTest, DamagedFileIsKeptAsideAndReported) {
   int kept = 0;
   for (const auto& e : fs::directory_iterator(dir.path() / "vexa"))
     if (e.path().filename().string().starts_with("save.json.damaged")) ++kept;
-  EXPECT_EQ(kept, 3);
+  EXPECT_EQ(kept, 4);
+  EXPECT_EQ(readAll(dir.path() / "vexa" / "save.json.damaged-4"), deep);
+}
+
+TEST_F(SaveTest, AFolderInPlaceOfTheFileIsNamedAsSuch) {
+  fs::create_directories(dir.path() / "vexa" / "save.json");
+  FlxSave save;
+  ASSERT_TRUE(save.bind("save", "vexa"));
+  EXPECT_NE(save.lastError.find("is a folder"), std::string::npos) << save.lastError;
+  EXPECT_TRUE(fs::is_directory(save.filePath()));
+  save.data["fresh"] = true;
+  EXPECT_FALSE(save.flush());
+  EXPECT_TRUE(fs::is_directory(save.filePath()));
 }
 
 TEST_F(SaveTest, RefusesBadNamesAndPaths) {
@@ -167,6 +201,78 @@ TEST_F(SaveTest, SlotsCoexistRebindFlushesAndEraseKeepsBinding) {
 
   editor.data["name"] = std::string("bad \xff byte");  // not UTF-8: still written
   EXPECT_TRUE(editor.flush());
+}
+
+TEST_F(SaveTest, EachWriteHasATemporaryFileOfItsOwn) {
+  FlxSave save;
+  ASSERT_TRUE(save.bind("save", "vexa"));
+  // Whatever stands at a fixed temporary name (another writer's file) is
+  // not in the way.
+  fs::create_directories(fs::path(save.filePath()) += ".tmp");
+  for (int score : {1, 2, 3}) {
+    save.data["score"] = score;
+    ASSERT_TRUE(save.flush()) << save.lastError;
+    EXPECT_EQ(readAll(save.filePath()), "{\n  \"score\": " + std::to_string(score) + "\n}\n");
+  }
+  fs::remove(fs::path(save.filePath()) += ".tmp");
+  EXPECT_EQ(temporaryFiles(save), 0);
+}
+
+TEST_F(SaveTest, ASlotHeldByAnotherCopyOfTheGameIsReadButNotWritten) {
+  {
+    FlxSave first;
+    ASSERT_TRUE(first.bind("save", "vexa"));
+    first.data["score"] = 7;
+    ASSERT_TRUE(first.flush());
+  }
+  const fs::path file = dir.path() / "vexa" / "save.json";
+  const std::string before = readAll(file);
+  // The other copy's lock, taken the way it takes it.
+  const int other = ::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  {
+    FlxSave save;
+    ASSERT_TRUE(save.bind("save", "vexa"));
+    EXPECT_TRUE(save.inUse());
+    EXPECT_NE(save.lastError.find("in use by another copy of the game"), std::string::npos)
+        << save.lastError;
+    EXPECT_EQ(save.data["score"], 7);
+    save.data["score"] = 8;
+    EXPECT_FALSE(save.flush());
+    EXPECT_FALSE(save.erase());
+    FlxSave::flushAll();
+    EXPECT_EQ(readAll(file), before);
+  }
+  ::close(other);
+  // Once the other copy is gone the slot is this game's again; two slot
+  // objects of one game share it.
+  FlxSave save, editor;
+  ASSERT_TRUE(save.bind("save", "vexa"));
+  ASSERT_TRUE(editor.bind("save", "vexa"));
+  EXPECT_FALSE(save.inUse());
+  EXPECT_FALSE(editor.inUse());
+  save.data["score"] = 9;
+  EXPECT_TRUE(save.flush());
+  editor.data["score"] = 10;
+  EXPECT_TRUE(editor.flush());
+  EXPECT_NE(readAll(file).find("10"), std::string::npos);
+}
+
+TEST(SaveExit, TheGameSlotBoundAtExitIsTornDownSafely) {
+  testing_support::TempDir dir{"vexa-save-exit"};
+  // FlxG.save is made before anything the slots share and so is destroyed
+  // after it (sanitizer builds catch a slot that touches freed memory).
+  EXPECT_EXIT(
+      {
+        FlxSave::setStorageRoot(dir.path());
+        FlxG::save.bind("exit", "vexa");
+        FlxG::save.data["x"] = 1;
+        FlxSave::flushAll();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_TRUE(fs::exists(dir.path() / "vexa" / "exit.json"));
 }
 
 }  // namespace
