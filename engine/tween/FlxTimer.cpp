@@ -36,10 +36,15 @@ FlxTimer& FlxTimer::reset(double newTime) {
   return start(newTime, onComplete, loops);
 }
 
-void FlxTimer::cancel() {
+void FlxTimer::stopCounting() {
   finished = true;
   active = false;
   if (manager_ && inManager_) manager_->remove(this);
+}
+
+void FlxTimer::cancel() {
+  stopCounting();
+  onComplete = nullptr;
 }
 
 FlxTimer& FlxTimer::setOwner(const std::shared_ptr<FlxBasic>& owner) {
@@ -68,7 +73,8 @@ void FlxTimer::update(double elapsed) {
 
 void FlxTimer::onLoopFinished() {
   auto self = shared_from_this();
-  if (finished) cancel();
+  // The last loop keeps the callback: it may restart the timer with reset().
+  if (finished) stopCounting();
   // A copy: the callback may replace or drop onComplete while it runs.
   if (auto callback = onComplete) callback(*this);
 }

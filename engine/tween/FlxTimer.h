@@ -31,7 +31,8 @@ class FlxTimer : public std::enable_shared_from_this<FlxTimer> {
   FlxTimer& start(double time = 1, TimerCallback onComplete = {}, int loops = 1);
   // Restarts with the same callback and loops; a newTime >= 0 replaces the time.
   FlxTimer& reset(double newTime = -1);
-  // Stops at once; no callback.
+  // Stops at once; no callback. The callback is let go as well, so that
+  // what it holds (often the one holding this timer) is freed.
   void cancel();
   // Ties the timer to another object than the current screen.
   FlxTimer& setOwner(const std::shared_ptr<FlxBasic>& owner);
@@ -50,6 +51,9 @@ class FlxTimer : public std::enable_shared_from_this<FlxTimer> {
 
  private:
   friend class FlxTimerManager;
+  // Stops counting and leaves the manager, keeping the callback.
+  void stopCounting();
+
   FlxTimerManager* manager_;
   bool inManager_ = false;
   double counter_ = 0;

@@ -108,4 +108,27 @@ TEST_F(TimerTest, FlickerTogglesAndEndsVisible) {
   EXPECT_FALSE(FlxFlicker::isFlickering(obj.get()));
 }
 
+TEST_F(TimerTest, AFlickerWhoseObjectDiesMidwayIsFreed) {
+  std::weak_ptr<FlxFlicker> flicker;
+  std::weak_ptr<FlxTimer> timer;
+  {
+    auto obj = std::make_shared<FlxObject>();
+    auto f = FlxFlicker::flicker(obj, 1, 0.1);
+    flicker = f;
+    timer = f->timer;
+    step();
+    obj->destroy();
+  }
+  step(2);
+  EXPECT_TRUE(flicker.expired());
+  EXPECT_TRUE(timer.expired());
+
+  // A timer cancelled by hand lets its callback go too.
+  auto held = std::make_shared<int>(1);
+  auto t = FlxTimer::create();
+  t->start(0.1, [held](FlxTimer&) {});
+  t->cancel();
+  EXPECT_EQ(held.use_count(), 1);
+}
+
 }  // namespace
