@@ -147,4 +147,85 @@ TEST_F(AtlasFixture, SpriteSheetPacker) {
   EXPECT_FALSE(FlxAtlasFrames::fromSpriteSheetPacker(image, "bad = 1 2 three 4\n"));
 }
 
+// Numbers no pixel count can be: each refuses its own frame, by name, and the
+// rest of the atlas loads.
+const char* const kOutOfRange[] = {"1e300", "-1e300",     "nan",     "inf",
+                                   "-inf",  "3099999920", "16777217"};
+
+std::string sparrowWith(const std::string& field, const std::string& value) {
+  std::string attrs[] = {"x",      "y",      "width",      "height",
+                         "frameX", "frameY", "frameWidth", "frameHeight"};
+  std::string values[] = {"0", "0", "8", "8", "0", "0", "8", "8"};
+  std::string bad = "  <SubTexture name=\"bad\"";
+  for (int i = 0; i < 8; ++i)
+    bad += " " + attrs[i] + "=\"" + (attrs[i] == field ? value : values[i]) + "\"";
+  return "<TextureAtlas>\n  <SubTexture name=\"good\" x=\"1\" y=\"2\" width=\"3\" "
+         "height=\"4\"/>\n" +
+         bad + "/>\n</TextureAtlas>";
+}
+
+TEST_F(AtlasFixture, SparrowNumbersOutOfRangeLeaveOutJustTheirFrame) {
+  graphics_test::writeText(dir / "numbers.xml", sparrowWith("x", "nan"));
+  for (const char* field :
+       {"x", "y", "width", "height", "frameX", "frameY", "frameWidth", "frameHeight"}) {
+    for (const char* value : kOutOfRange) {
+      SCOPED_TRACE(std::string(field) + "=" + value);
+      FlxG::bitmap.reset();
+      scene.harness.clearTraces();
+      auto atlas = FlxAtlasFrames::fromSparrow(image, sparrowWith(field, value));
+      ASSERT_TRUE(atlas);
+      EXPECT_EQ(atlas->numFrames(), 1);
+      ASSERT_TRUE(atlas->getByName("good"));
+      EXPECT_EQ(atlas->getByName("good")->frame, FlxRect(1, 2, 3, 4));
+      EXPECT_TRUE(scene.harness.traced("Sparrow atlas \"" + image +
+                                       "\": frame \"bad\" left out: its " + field + " " + value +
+                                       " is out of range"));
+    }
+  }
+  // A description file is named by its id.
+  FlxG::bitmap.reset();
+  ASSERT_TRUE(FlxAtlasFrames::fromSparrow(image, "numbers.xml"));
+  EXPECT_TRUE(
+      scene.harness.traced("Sparrow atlas \"numbers.xml\": frame \"bad\" left out: its x nan"));
+}
+
+TEST_F(AtlasFixture, PackerNumbersOutOfRangeLeaveOutJustTheirFrame) {
+  const char* fields[] = {"x", "y", "width", "height"};
+  for (int k = 0; k < 4; ++k) {
+    for (const char* value : kOutOfRange) {
+      SCOPED_TRACE(std::string(fields[k]) + "=" + value);
+      std::string numbers[] = {"0", "0", "8", "8"};
+      numbers[k] = value;
+      const std::string text = "good = 1 2 3 4\nbad = " + numbers[0] + " " + numbers[1] + " " +
+                               numbers[2] + " " + numbers[3] + "\nafter = 5 6 7 8\n";
+      FlxG::bitmap.reset();
+      scene.harness.clearTraces();
+      auto atlas = FlxAtlasFrames::fromSpriteSheetPacker(image, text);
+      ASSERT_TRUE(atlas);
+      EXPECT_EQ(atlas->numFrames(), 2);
+      EXPECT_FALSE(atlas->getByName("bad"));
+      ASSERT_TRUE(atlas->getByName("after"));
+      EXPECT_EQ(atlas->getByName("after")->frame, FlxRect(5, 6, 7, 8));
+      EXPECT_TRUE(scene.harness.traced("sprite sheet atlas \"" + image +
+                                       "\": frame \"bad\" left out: its " + fields[k] + " " +
+                                       value + " is out of range"));
+    }
+  }
+}
+
+TEST_F(AtlasFixture, LargestAtlasNumbersStillLoad) {
+  auto sparrow = FlxAtlasFrames::fromSparrow(image, sparrowWith("frameWidth", "16777216"));
+  ASSERT_TRUE(sparrow);
+  ASSERT_TRUE(sparrow->getByName("bad"));
+  EXPECT_EQ(sparrow->getByName("bad")->sourceSize, FlxPoint(16777216, 8));
+  FlxG::bitmap.reset();
+  auto packer = FlxAtlasFrames::fromSpriteSheetPacker(image, "far = -16777216 0 16777216 8\n");
+  ASSERT_TRUE(packer);
+  EXPECT_EQ(packer->getByName("far")->sourceSize, FlxPoint(16777216, 8));
+  // A sprite showing it has the whole untrimmed size.
+  FlxSprite sprite;
+  sprite.setFrames(packer);
+  EXPECT_EQ(sprite.frameWidth, 16777216);
+}
+
 }  // namespace
