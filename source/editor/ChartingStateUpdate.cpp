@@ -93,10 +93,12 @@ void ChartingState::numberKeys() {
   std::array<bool, ChartGrid::COLUMNS> pressed{};
   for (int i = 0; i < ChartGrid::COLUMNS; ++i) pressed[i] = justPressed(FlxKey::ONE + i);
   bool deleted = false;
+  // A key deletes only in its own column: a note of the other half at the
+  // same time is never taken by mistake.
   for (int i = 0; i < curRenderedNotes->length(); ++i) {
     const auto& note = curRenderedNotes->members[static_cast<size_t>(i)];
-    const int lane = std::abs(note->noteData);
-    if (lane < ChartGrid::COLUMNS && pressed[static_cast<size_t>(lane)] &&
+    const int column = drawnNotes[static_cast<size_t>(i)].column;
+    if (column >= 0 && column < ChartGrid::COLUMNS && pressed[static_cast<size_t>(column)] &&
         strumLine->overlaps(*note)) {
       deleteNote(i);
       deleted = true;

@@ -40,7 +40,7 @@ struct EditorControls : testing::Test {
 
 }  // namespace
 
-TEST_F(EditorControls, NumberKeysAddAtThePlayPositionUnlessOneDeletes) {
+TEST_F(EditorControls, NumberKeysAddAtThePlayPositionOrDeleteTheirColumnsNote) {
   struct Case {
     const char* name;
     std::vector<Json> before;
@@ -49,8 +49,9 @@ TEST_F(EditorControls, NumberKeysAddAtThePlayPositionUnlessOneDeletes) {
   };
   const std::vector<Case> cases = {
       {"eight keys add eight columns", {}, {0, 1, 2, 3, 4, 5, 6, 7}, {0, 1, 2, 3, 4, 5, 6, 7}},
-      {"ONE deletes lane 0 of the other half", {Json::array({0, 4, 0})}, {0}, {}},
-      {"FIVE adds a second note in column 4", {Json::array({0, 4, 0})}, {4}, {4, 4}},
+      {"ONE leaves the other half's note and adds its own", {Json::array({0, 4, 0})}, {0}, {4, 0}},
+      {"FIVE deletes the note of column 4", {Json::array({0, 4, 0})}, {4}, {}},
+      {"ONE deletes the note of column 0", {Json::array({0, 0, 0})}, {0}, {}},
       {"a deletion cancels the frame's additions", {Json::array({0, 4, 0})}, {0, 4}, {}},
       {"a note elsewhere is not deleted", {Json::array({800, 0, 0})}, {0}, {0, 0}},
   };
