@@ -157,6 +157,9 @@ bool ChartSaveDialog::startProgram() {
 
 void ChartSaveDialog::update() {
   if (child_ > 0) pollProgram();
+  // A press beside the field takes its focus away; the prompt keeps it, so
+  // the typed name and ENTER still reach it.
+  if (prompt_->visible && !promptField_->hasFocus()) promptField_->setHasFocus(true);
   if (prompt_->visible && FlxG::keys.justPressed(FlxKey::ESCAPE)) {
     closePrompt();
     finish(std::nullopt);

@@ -52,8 +52,12 @@ std::string seconds(double ms) {
 void ChartingState::update(double elapsed) {
   if (leaving_) return;
   saveDialog.update();
+  // A save in progress holds the editor as a dialog does: nothing under the
+  // prompt, no widget and no key edits the chart until it ends.
+  const bool saving = saveDialog.busy();
+  UI_box->active = !saving;
   // Typing into a field takes every key: only the mouse edits meanwhile.
-  const bool keys = FlxUIInputText::focused() == nullptr;
+  const bool keys = !saving && FlxUIInputText::focused() == nullptr;
 
   updateHeads();
   snapText->setText("Snap: 1/" + std::to_string(snap) + " (" +
@@ -70,7 +74,7 @@ void ChartingState::update(double elapsed) {
       std::fmod(Conductor::songPosition - editor_->sectionStartTime(), grid.window()));
   hitSounds();
   sectionAdvance();
-  if (FlxG::mouse.justPressed() && !FlxUI::mouseTakenFrom(this)) mouseClick();
+  if (!saving && FlxG::mouse.justPressed() && !FlxUI::mouseTakenFrom(this)) mouseClick();
   placeCursor();
   if (keys) {
     if (justPressed(FlxKey::ENTER)) playChart();

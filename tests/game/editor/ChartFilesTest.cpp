@@ -12,6 +12,7 @@
 #include "input/FlxKey.h"
 #include "play/PlayState.h"
 #include "ui/FlxUIInputText.h"
+#include "ui/FlxUITabMenu.h"
 
 using editor_test::EditorHost;
 using Json = nlohmann::ordered_json;
@@ -133,6 +134,38 @@ TEST(EditorFiles, TheInGamePromptSavesAPlainNameIntoItsFolder) {
   host.h.tap(FlxKey::ESCAPE);
   EXPECT_FALSE(e.saveDialog.prompt()->visible);
   EXPECT_FALSE(e.saveDialog.busy());
+}
+
+TEST(EditorFiles, WhileThePromptIsOpenNothingElseEditsTheChart) {
+  EditorHost host(chartWithExtras());
+  ChartSaveDialog::promptOnly = true;
+  ChartSaveDialog::promptFolder = host.folder;
+  host.open();
+  auto& e = host.editor();
+  const Json notes = host.notesOf(0);
+  e.saveLevel();
+  host.h.step();
+  // Clicks on the grid (under the prompt and beside it) and the editor's
+  // keys change nothing; the tabs wait.
+  host.clickCell(3, 0);
+  host.clickCell(1, 6);
+  host.h.tap(FlxKey::E);
+  host.h.tap(FlxKey::SPACE);
+  EXPECT_FALSE(e.UI_box->active);
+  EXPECT_EQ(host.notesOf(0), notes);
+  EXPECT_EQ(e.curSection(), 0);
+  // The name field kept the keyboard: ENTER still saves, then all is back.
+  auto* field = FlxUIInputText::focused();
+  ASSERT_TRUE(field);
+  field->setText("held.json");
+  host.h.tap(FlxKey::ENTER);
+  EXPECT_FALSE(e.saveDialog.busy());
+  EXPECT_EQ(host.requested(), nullptr);
+  EXPECT_TRUE(fs::exists(host.folder / "held.json"));
+  host.h.step();
+  EXPECT_TRUE(e.UI_box->active);
+  host.clickCell(1, 6);
+  EXPECT_EQ(host.notesOf(0).size(), notes.size() + 1);
 }
 
 TEST(EditorFiles, EveryChangeReachesTheAutosaveWithinASecond) {

@@ -9,6 +9,8 @@
 #include "TraceCapture.h"
 #include "script/LuaState.h"
 #include "script/LuaValues.h"
+#include "script/ModchartState.h"
+#include "script/ScriptError.h"
 
 namespace {
 
@@ -146,3 +148,39 @@ TEST_P(GameToLua, FollowsTheRules) {
 INSTANTIATE_TEST_SUITE_P(LuaValues, GameToLua, testing::ValuesIn(kPushCases));
 
 }  // namespace
+
+// The runtime's own stack readers and writers (the game's traffic goes
+// through LuaValues): scalars only, top down, and nothing for a value that
+// has no form in the script.
+TEST(LuaValues, TheRuntimesStackReadersAndWritersKeepToTheirKinds) {
+  testing_support::TraceCapture traces;
+  LuaState state;
+  lua_State* L = state.get();
+  lua_pushnil(L);
+  lua_pushnumber(L, 2.5);
+  lua_pushliteral(L, "text");
+  lua_pushboolean(L, 1);
+  EXPECT_EQ(ModchartState::getType(L, 1), ScriptValue());
+  EXPECT_EQ(ModchartState::getType(L, 2), ScriptValue(2.5));
+  EXPECT_EQ(ModchartState::getType(L, -1), ScriptValue(true));
+  EXPECT_EQ(ModchartState::getReturnValues(L), ScriptValue(Array{true, "text", 2.5, nullptr}));
+  EXPECT_EQ(lua_gettop(L), 0);
+
+  lua_newtable(L);
+  try {
+    ModchartState::getReturnValues(L);
+    ADD_FAILURE() << "a table has no scalar form";
+  } catch (const ScriptError& e) {
+    EXPECT_STREQ(e.what(), "you don goofed up. lua type error (5)");
+  }
+  lua_settop(L, 0);
+
+  EXPECT_FALSE(ModchartState::toLua(L, ScriptValue::Opaque{"game object"}));
+  EXPECT_EQ(lua_gettop(L), 0);
+  EXPECT_TRUE(traces.contains("game object"));
+  const Object object{{"x", 1.0}, {"sprite", ScriptValue::Opaque{"game object"}}};
+  EXPECT_TRUE(ModchartState::toLua(L, object));
+  ASSERT_EQ(lua_gettop(L), 1);
+  EXPECT_EQ(LuaValues::toGame(L, -1), ScriptValue(Object{{"x", 1.0}}));
+  EXPECT_EQ(traces.count("objectToLua: field"), 2);
+}
