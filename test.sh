@@ -9,7 +9,8 @@ cd "$(dirname "$0")"
 ./scripts/check-engine-includes.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
-# The chart and replay loaders under libFuzzer, for a bounded time each.
+# The loaders, the save slot and the atlases under libFuzzer, for a bounded
+# time each.
 ./scripts/fuzz.sh
 # Window tests open a real OpenGL window on a virtual display.
 screen="-screen 0 1280x720x24"
