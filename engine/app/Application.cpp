@@ -9,7 +9,7 @@
 #include "app/Fatal.h"
 #include "base/Clock.h"
 #include "base/MainThread.h"
-#include "save/FlxSave.h"
+#include "core/EngineShutdown.h"
 #include "util/UrlOpener.h"
 
 Application* Application::current = nullptr;
@@ -92,7 +92,7 @@ int Application::exec() {
     }
   }
   dispatchExit(exitCode_);
-  FlxSave::flushAll();
+  vexa::shutDownEngine();
   return exitCode_;
 }
 

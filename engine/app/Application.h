@@ -35,7 +35,7 @@ class Application {
   bool headless() const { return headless_; }
 
   // Runs frames until the window closes or quit() is called; returns the
-  // exit code after the exit listeners ran.
+  // exit code after the exit listeners ran and the engine shut down.
   int exec();
   // One frame: platform events, posted main-thread work, enterFrame on the
   // display list, render.

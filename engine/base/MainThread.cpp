@@ -21,8 +21,12 @@ void MainThreadQueue::drain() {
 }
 
 void MainThreadQueue::clear() {
-  std::lock_guard lock(mutex_);
-  tasks_.clear();
+  std::vector<std::function<void()>> dropped;
+  {
+    std::lock_guard lock(mutex_);
+    dropped.swap(tasks_);
+  }
+  // Let go outside the lock: what a task holds may post as it goes.
 }
 
 size_t MainThreadQueue::pending() const {

@@ -9,15 +9,10 @@
 namespace vexa {
 namespace {
 
+// Never destroyed: a finished worker notifies it on its way out, which may
+// come after the last wait has returned, even after static teardown began.
 class WorkerCount {
  public:
-  WorkerCount() {
-    // Jobs post their results to the main thread's queue: build it first so
-    // that it is torn down after this count has waited for them.
-    mainThreadQueue();
-  }
-  ~WorkerCount() { wait(); }
-
   void started() {
     std::lock_guard lock(mutex_);
     ++running_;
@@ -40,8 +35,22 @@ class WorkerCount {
   int running_ = 0;
 };
 
+// The end of the program waits for the jobs still running: they post their
+// results to the main thread's queue, built first so it goes after this.
+class WaitAtExit {
+ public:
+  explicit WaitAtExit(WorkerCount& count) : count_(count) { mainThreadQueue(); }
+  ~WaitAtExit() { count_.wait(); }
+  WaitAtExit(const WaitAtExit&) = delete;
+  WaitAtExit& operator=(const WaitAtExit&) = delete;
+
+ private:
+  WorkerCount& count_;
+};
+
 WorkerCount& workers() {
-  static WorkerCount count;
+  static WorkerCount& count = *new WorkerCount;
+  static WaitAtExit waitAtExit(count);
   return count;
 }
 

@@ -26,12 +26,15 @@ FlxGame::FlxGame(int gameWidth, int gameHeight, StateFactory initialState, doubl
 }
 
 FlxGame::~FlxGame() {
-  if (FlxG::state) {
-    auto st = FlxG::state;
-    FlxG::state = nullptr;
-    st->destroy();
-  }
+  endState();
   if (FlxG::game == this) FlxG::game = nullptr;
+}
+
+void FlxGame::endState() {
+  if (!FlxG::state) return;
+  auto st = std::move(FlxG::state);
+  FlxG::state = nullptr;
+  st->destroy();
 }
 
 void FlxGame::onAddedToStage() {

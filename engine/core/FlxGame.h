@@ -36,6 +36,9 @@ class FlxGame : public DisplayObject {
   void requestResetState();
   void requestResetGame();
   FlxStatePtr requestedState() const;
+  // Destroys the current screen, which joins any worker it started; there
+  // is no screen after it (the end of the game).
+  static void endState();
 
   void setFocus(bool focused);
 

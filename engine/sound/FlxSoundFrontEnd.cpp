@@ -20,6 +20,10 @@ std::shared_ptr<vexa::audio::SoundSystem> FlxSoundFrontEnd::systemPtr() {
   return system_;
 }
 
+void FlxSoundFrontEnd::close() {
+  if (system_) system_->close();
+}
+
 void FlxSoundFrontEnd::setSystem(std::shared_ptr<vexa::audio::SoundSystem> system) {
   system_ = std::move(system);
 }

@@ -91,6 +91,9 @@ class FlxSoundFrontEnd {
   // Tests put in machinery of their own (a capturing or buffered device);
   // sounds loaded before keep the old one.
   void setSystem(std::shared_ptr<vexa::audio::SoundSystem> system);
+  // The end of the game: the machinery, when it was started, stops its
+  // device and threads (see SoundSystem::close).
+  void close();
 
  private:
   void forEachSound(const std::function<void(const std::shared_ptr<FlxSound>&)>& fn);

@@ -14,6 +14,12 @@ SoundSystem::~SoundSystem() {
   device_.reset();
 }
 
+void SoundSystem::close() {
+  device_.reset();
+  prefetcher_.stop();
+  device_ = std::make_unique<NullSoundDevice>(mixer_);
+}
+
 void SoundSystem::beginFrame() {
   device_->pump();
   reference_ = mixer_->devicePosition(vexa::clock().nowSeconds());

@@ -35,6 +35,10 @@ class SoundSystem {
   double reference();
   // A voice of the asset's data (a new stream for music); throws SoundLoadError.
   std::shared_ptr<Voice> createVoice(const SoundAsset& asset);
+  // For the end of the game: the device and the decoder thread stop and
+  // are waited for; a silent device takes their place, so sounds still
+  // about play on to nothing.
+  void close();
 
  private:
   std::shared_ptr<Mixer> mixer_;

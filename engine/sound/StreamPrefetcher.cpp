@@ -7,8 +7,14 @@ namespace vexa::audio {
 StreamPrefetcher::StreamPrefetcher() : thread_([this](std::stop_token stop) { run(stop); }) {}
 
 StreamPrefetcher::~StreamPrefetcher() {
+  stop();
+}
+
+void StreamPrefetcher::stop() {
+  if (!thread_.joinable()) return;
   thread_.request_stop();
   wake_.notify_all();
+  thread_.join();
 }
 
 void StreamPrefetcher::add(const std::shared_ptr<SoundStream>& stream) {

@@ -22,6 +22,9 @@ class StreamPrefetcher {
 
   void add(const std::shared_ptr<SoundStream>& stream);
   void wake();
+  // Ends the thread and waits for it; streams added later are decoded as
+  // they are played.
+  void stop();
 
  private:
   void run(std::stop_token stop);

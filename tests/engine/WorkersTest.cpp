@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "base/MainThread.h"
@@ -39,6 +41,19 @@ TEST(Workers, AHarnessWaitsForALoadStillRunningBeforeItGoes) {
   // A late post would land in whatever runs next.
   std::this_thread::sleep_for(100ms);
   EXPECT_EQ(vexa::mainThreadQueue().pending(), 0u);
+}
+
+TEST(WorkersDeathTest, TheProgramEndsOnceAJobStillRunningAtExitHasFinished) {
+  EXPECT_EXIT(
+      {
+        vexa::startWorker([] {
+          std::this_thread::sleep_for(100ms);
+          vexa::mainThreadQueue().post([] {});
+          std::fputs("the job finished\n", stderr);
+        });
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "the job finished");
 }
 
 }  // namespace
