@@ -36,10 +36,10 @@ std::shared_ptr<BitmapData> BitmapData::fromFile(const std::string& path) {
   return bmp;
 }
 
-std::shared_ptr<BitmapData> BitmapData::fromAsset(const std::string& id) {
+std::shared_ptr<BitmapData> BitmapData::fromAsset(const std::string& id, std::string* unreadable) {
   auto bytes = vexa::readAssetBytes(id);
   if (!bytes) return nullptr;
-  auto img = vexa::render::decodeImage(*bytes);
+  auto img = vexa::render::decodeImage(*bytes, unreadable);
   if (!img) return nullptr;
   return std::make_shared<BitmapData>(std::move(*img), id);
 }

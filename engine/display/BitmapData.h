@@ -21,8 +21,11 @@ class BitmapData {
   // From an image file on disk (a plain path, not an asset id); null when
   // the file is missing or not an image.
   static std::shared_ptr<BitmapData> fromFile(const std::string& path);
-  // From an asset id (or path) through the asset libraries.
-  static std::shared_ptr<BitmapData> fromAsset(const std::string& id);
+  // From an asset id (or path) through the asset libraries; null when it
+  // is missing or, with the decoder's reason in `unreadable`, when its
+  // file is not a picture that can be read.
+  static std::shared_ptr<BitmapData> fromAsset(const std::string& id,
+                                               std::string* unreadable = nullptr);
 
   int width() const { return texture_->width(); }
   int height() const { return texture_->height(); }

@@ -1,6 +1,7 @@
 #include "display/FlxBitmapFrontEnd.h"
 
 #include "base/Log.h"
+#include "display/GraphicAssets.h"
 
 bool isGivenGraphic(const FlxGraphicAsset& asset) {
   return std::visit(
@@ -33,6 +34,14 @@ std::string FlxBitmapFrontEnd::uniqueKey(const std::string& base) {
   return key;
 }
 
+void FlxBitmapFrontEnd::reportOnce(const std::string& id, const std::string& line) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!reported_.insert(id).second) return;
+  }
+  trace(line);
+}
+
 FlxGraphicPtr FlxBitmapFrontEnd::insert(const std::string& key, BitmapDataPtr bitmap) {
   std::lock_guard lock(mutex_);
   auto [it, added] = cache_.try_emplace(key, nullptr);
@@ -61,9 +70,12 @@ FlxGraphicPtr FlxBitmapFrontEnd::add(const FlxGraphicAsset& asset, bool unique,
   if (!unique) {
     if (auto cached = get(k)) return cached;
   }
-  auto bitmap = BitmapData::fromAsset(id);
+  std::string unreadable;
+  auto bitmap = BitmapData::fromAsset(id, &unreadable);
   if (!bitmap) {
-    trace("There is no BitmapData asset with an ID of \"", id, "\"");
+    reportOnce(id, unreadable.empty() ? "There is no BitmapData asset with an ID of \"" + id + "\""
+                                      : "The picture \"" + vexa::assetFileName(id) +
+                                            "\" cannot be read: " + unreadable);
     return nullptr;
   }
   return insert(unique ? uniqueKey(k) : k, bitmap);
@@ -104,4 +116,5 @@ void FlxBitmapFrontEnd::clearUnused() {
 void FlxBitmapFrontEnd::reset() {
   std::lock_guard lock(mutex_);
   cache_.clear();
+  reported_.clear();
 }

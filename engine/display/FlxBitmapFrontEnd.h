@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 #include "display/FlxGraphic.h"
@@ -21,7 +22,9 @@ bool isGivenGraphic(const FlxGraphicAsset& asset);
 
 class FlxBitmapFrontEnd {
  public:
-  // The graphic for an asset; null (and a logged error) when it is missing.
+  // The graphic for an asset; null when it is missing or not a picture
+  // that can be read, which is logged once per id (a missing image asked
+  // for by every letter of a text is one line).
   // `unique` makes a private copy under a fresh key.
   FlxGraphicPtr add(const FlxGraphicAsset& asset, bool unique = false, const std::string& key = {});
   // A solid w x h graphic, shared under "<w>x<h>:<color as signed int>".
@@ -35,14 +38,16 @@ class FlxBitmapFrontEnd {
 
   // Drops cached graphics that are neither persistent nor in use.
   void clearUnused();
-  // Drops everything.
+  // Drops everything, and forgets which missing images were reported.
   void reset();
 
  private:
   FlxGraphicPtr insert(const std::string& key, BitmapDataPtr bitmap);
   std::string uniqueKey(const std::string& base);
+  void reportOnce(const std::string& id, const std::string& line);
 
   mutable std::mutex mutex_;
   std::unordered_map<std::string, FlxGraphicPtr> cache_;
   unsigned long long counter_ = 0;
+  std::unordered_set<std::string> reported_;
 };

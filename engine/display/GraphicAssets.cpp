@@ -24,6 +24,12 @@ std::optional<std::vector<unsigned char>> readAssetBytes(const std::string& id) 
                                     std::istreambuf_iterator<char>());
 }
 
+std::string assetFileName(const std::string& id) {
+  auto path = Assets::resolvePath(id);
+  if (!path) path = Assets::filePath(id);
+  return path ? path->string() : id;
+}
+
 std::optional<std::string> readAssetText(const std::string& id) {
   auto bytes = readAssetBytes(id);
   if (!bytes) return std::nullopt;

@@ -10,5 +10,7 @@ namespace vexa {
 
 std::optional<std::vector<unsigned char>> readAssetBytes(const std::string& id);
 std::optional<std::string> readAssetText(const std::string& id);
+// The file an id reads, for messages (the id itself when there is none).
+std::string assetFileName(const std::string& id);
 
 }  // namespace vexa

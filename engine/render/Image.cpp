@@ -9,12 +9,19 @@
 
 namespace vexa::render {
 
-std::optional<Image> decodeImage(const std::vector<unsigned char>& bytes) {
-  if (bytes.empty()) return std::nullopt;
+std::optional<Image> decodeImage(const std::vector<unsigned char>& bytes, std::string* why) {
+  if (bytes.empty()) {
+    if (why) *why = "the file is empty";
+    return std::nullopt;
+  }
   int w = 0, h = 0, channels = 0;
   unsigned char* data =
       stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-  if (!data) return std::nullopt;
+  if (!data) {
+    // The decoder keeps its reason per thread.
+    if (why) *why = stbi_failure_reason() ? stbi_failure_reason() : "not a picture";
+    return std::nullopt;
+  }
   Image img;
   img.width = w;
   img.height = h;

@@ -17,8 +17,10 @@ struct Image {
   std::vector<Rgba> pixels;  // premultiplied
 };
 
-// Empty when the bytes are not an image stb can read.
-std::optional<Image> decodeImage(const std::vector<unsigned char>& bytes);
+// Empty when the bytes are not an image stb can read; `why` then gets the
+// decoder's reason.
+std::optional<Image> decodeImage(const std::vector<unsigned char>& bytes,
+                                 std::string* why = nullptr);
 std::optional<Image> loadImageFile(const std::filesystem::path& path);
 // The size an image file declares in its header, read without decoding the
 // pixels; none when the file is missing or no image stb can read.

@@ -45,20 +45,25 @@ double noteSpeedToRecord() {
 }
 
 // Creates `file` only if no file has that name and writes `text` to it.
-// On failure a half-written file is removed and `error` says why.
+// On failure a half-written file is removed and `error` names the file and
+// says why.
 bool writeNewFile(const std::filesystem::path& file, const std::string& text, bool& nameTaken,
                   std::string& error) {
   nameTaken = false;
   std::FILE* out = std::fopen(file.c_str(), "wbx");
   if (!out) {
     nameTaken = errno == EEXIST;
-    error = std::strerror(errno);
+    error = file.string() + ": " + std::strerror(errno);
     return false;
   }
+  errno = 0;
   const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  const int writeError = errno;
+  errno = 0;
   const bool closed = std::fclose(out) == 0;
   if (written && closed) return true;
-  error = "could not write all of the file";
+  const int why = writeError ? writeError : errno;
+  error = file.string() + ": " + (why ? std::strerror(why) : "not all of it could be written");
   std::error_code ignored;
   std::filesystem::remove(file, ignored);
   return false;
@@ -104,7 +109,10 @@ bool Replay::SaveReplay(const std::vector<double>& notearray) {
   record["songName"] = vexa::toLowerCase(PlayState::SONG.song());
   const std::string text = ReplayData(std::move(record)).toText();
 
-  if (!createReplayFolder()) return false;
+  if (!createReplayFolder()) {
+    trace("could not save the replay: there is no replay folder ", replayFolder().string());
+    return false;
+  }
   double millis = std::floor(vexa::epochMillis());
   std::string error;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt, millis += 1) {

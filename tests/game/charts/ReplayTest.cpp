@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -189,6 +192,29 @@ TEST_F(Replays, AFailedWriteIsTracedNotThrown) {
   EXPECT_NO_THROW(saved = Replay("na").SaveReplay({1, 2}));
   EXPECT_FALSE(saved);
   EXPECT_TRUE(traces.contains("could not"));
+}
+
+TEST_F(Replays, AWriteCutShortNamesTheFileAndTheReason) {
+  fs::create_directories(Replay::replayFolder());
+  // The disk fills up during the write.
+  const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 64;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const bool saved = Replay("na").SaveReplay(std::vector<double>(200, 1.5));
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, previousHandler);
+
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(replayFiles().empty());
+  const std::regex line("could not save the replay: " + Replay::replayFolder().string() +
+                        "/replay-Tutorial-time[0-9]+\\" + Replay::extension + ": File too large");
+  const auto lines = traces.lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+    return std::regex_search(l, line);
+  })) << testing::PrintToString(lines);
 }
 
 TEST_F(Replays, MissingOrMalformedFilesKeepTheDefaults) {
