@@ -275,6 +275,7 @@ void GLRenderer::bindTexture(Texture& texture) {
   }
   glBindTexture(GL_TEXTURE_2D, gpu.id);
   if (!fresh && !texture.dirty()) return;
+  texture.coverage();  // known before the CPU copy goes
   std::lock_guard lock(texture.pixelMutex());
   texture.clearDirty();
   auto& px = texture.pixels();
@@ -322,6 +323,31 @@ void GLRenderer::uploadVertices(const DrawBatch& batch) {
   ensureIndices(batch.quadCount());
 }
 
+namespace {
+
+// A run of the standard shader over a wholly clear picture leaves every
+// pixel as it was, whatever its blend mode: the shader gives transparent
+// black for a clear texel.
+bool drawsNothing(const DrawRun& run) {
+  return !run.shader && run.texture && run.texture->coverage() == Texture::Coverage::Clear;
+}
+
+// A normally blended run whose every fragment comes out fully opaque (an
+// opaque picture, the standard shader, no alpha or tint alpha on any quad)
+// replaces what lies below it, so blending would only cost time; drawn
+// unblended, the software rasteriser also drops what such a quad hides.
+bool coversOpaquely(const DrawRun& run, const DrawBatch& batch) {
+  if (run.shader || run.blend != BlendMode::NORMAL || !run.texture ||
+      run.texture->coverage() != Texture::Coverage::Opaque)
+    return false;
+  const auto& v = batch.vertices();
+  for (size_t i = size_t{run.firstQuad} * 4, end = i + size_t{run.quadCount} * 4; i < end; ++i)
+    if (v[i].alpha != 1.f || (v[i].color >> 24) != 0xFF) return false;
+  return true;
+}
+
+}  // namespace
+
 void GLRenderer::drawRuns(const DrawBatch& batch, const float* matrix, double, bool) {
   if (batch.empty()) return;
   glBindVertexArray(vao_);
@@ -330,8 +356,13 @@ void GLRenderer::drawRuns(const DrawBatch& batch, const float* matrix, double, b
   uploadVertices(batch);
   glActiveTexture(GL_TEXTURE0);
   Program* bound = nullptr;
+  bool blending = true;
   for (const auto& run : batch.runs()) {
     if (!run.texture || run.texture->width() <= 0 || run.texture->height() <= 0) continue;
+    if (drawsNothing(run)) {
+      ++frameStats_.skippedRuns;
+      continue;
+    }
     Program* p = programFor(run.shader);
     if (p != bound) {
       glUseProgram(p->id);
@@ -353,13 +384,25 @@ void GLRenderer::drawRuns(const DrawBatch& batch, const float* matrix, double, b
     glUniform2f(p->textureSize, static_cast<float>(run.texture->width()),
                 static_cast<float>(run.texture->height()));
     glBindSampler(0, samplers_[run.smooth ? 1 : 0]);
-    applyBlend(run.blend);
+    const bool opaque = coversOpaquely(run, batch);
+    if (opaque == blending) {
+      blending = !opaque;
+      if (blending)
+        glEnable(GL_BLEND);
+      else
+        glDisable(GL_BLEND);
+    }
+    if (opaque)
+      ++frameStats_.opaqueRuns;
+    else
+      applyBlend(run.blend);
     glDrawElements(
         GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_INT,
         reinterpret_cast<void*>(static_cast<size_t>(run.firstQuad) * 6 * sizeof(GLuint)));
     ++frameStats_.drawCalls;
     frameStats_.quads += static_cast<int>(run.quadCount);
   }
+  if (!blending) glEnable(GL_BLEND);
 }
 
 void GLRenderer::beginFrame(int windowWidth, int windowHeight) {
@@ -389,7 +432,7 @@ namespace {
 bool drawsStraight(const CameraFrame& cam, const DrawBatch& batch) {
   if (cam.angle != 0 || cam.alpha < 1 || cam.color != 0xFFFFFF) return false;
   for (const auto& run : batch.runs())
-    if (run.blend != BlendMode::NORMAL) return false;
+    if (run.blend != BlendMode::NORMAL && !drawsNothing(run)) return false;
   return true;
 }
 

@@ -54,6 +54,8 @@ struct RenderStats {
   int cameraPasses = 0;     // cameras drawn, either way
   int straightCameras = 0;  // of those, drawn straight into the window
   int textureUploads = 0;
+  int opaqueRuns = 0;   // of the sprite runs, those drawn without blending
+  int skippedRuns = 0;  // runs of clear pictures, left out as they change nothing
 };
 
 class Renderer {

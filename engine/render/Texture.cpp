@@ -47,6 +47,24 @@ Texture::~Texture() {
   if (gpu_.id != 0) releaseGpuTexture(gpu_.owner, gpu_.id);
 }
 
+Texture::Coverage Texture::coverage() const {
+  if (auto known = coverage_.load(); known != kCoverageUnknown) return Coverage{known};
+  std::lock_guard lock(pixelMutex_);
+  Coverage found = Coverage::Mixed;
+  if (!pixels_.empty() && pixels_.size() == static_cast<size_t>(width_) * height_) {
+    bool opaque = true, clear = true;
+    for (Rgba p : pixels_) {
+      const Rgba a = p >> 24;
+      opaque = opaque && a == 255;
+      clear = clear && a == 0;
+      if (!opaque && !clear) break;
+    }
+    found = opaque ? Coverage::Opaque : clear ? Coverage::Clear : Coverage::Mixed;
+  }
+  coverage_.store(static_cast<std::uint8_t>(found));
+  return found;
+}
+
 void Texture::reset(int width, int height, std::vector<Rgba> pixels) {
   std::lock_guard lock(pixelMutex_);
   width_ = width;

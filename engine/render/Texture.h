@@ -37,10 +37,19 @@ class Texture {
   std::vector<Rgba>& pixels() { return pixels_; }
   const std::vector<Rgba>& pixels() const { return pixels_; }
   std::mutex& pixelMutex() const { return pixelMutex_; }
-  void markDirty() { dirty_.store(true); }
+  void markDirty() {
+    dirty_.store(true);
+    coverage_.store(kCoverageUnknown);
+  }
   bool dirty() const { return dirty_.load(); }
   // Pixel buffers that are edited after upload (bitmaps, texts) keep theirs.
   bool keepPixels = false;
+  // What the pixels' alpha says about drawing the picture: every pixel
+  // opaque, every pixel clear, or some of each. Worked out from the CPU
+  // copy at first ask and kept until the pixels change; a picture without
+  // its CPU copy (a render target) is Mixed.
+  enum class Coverage : std::uint8_t { Mixed, Opaque, Clear };
+  Coverage coverage() const;
   // Replaces size and pixels at once (a text grown by its new content).
   void reset(int width, int height, std::vector<Rgba> pixels);
 
@@ -63,6 +72,8 @@ class Texture {
   std::vector<Rgba> pixels_;
   std::string key_;
   std::atomic<bool> dirty_{true};
+  static constexpr std::uint8_t kCoverageUnknown = 0xFF;
+  mutable std::atomic<std::uint8_t> coverage_{kCoverageUnknown};
   mutable std::mutex pixelMutex_;
   Gpu gpu_;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "GLScene.h"
@@ -208,6 +209,71 @@ TEST(GLWindow, PlainCamerasDrawStraightAndStayInTheirPlace) {
   const auto& stats = scene.window->renderer().stats();
   EXPECT_EQ(stats.cameraPasses, 4);
   EXPECT_EQ(stats.straightCameras, 2);
+}
+
+// Opaque quads are drawn without blending and clear pictures not at all;
+// what shows is the same as when everything is blended.
+TEST(GLWindow, OpaqueQuadsGoUnblendedAndClearPicturesAreLeftOut) {
+  auto solidBlue = std::make_shared<FlxGraphicsShader>(
+      "#pragma header\nvoid main() { gl_FragColor = vec4(0.0, 0.0, 1.0, 1.0); }\n");
+  struct Case {
+    const char* name;
+    std::uint32_t fill;
+    double alpha;
+    std::uint32_t tint;
+    std::optional<BlendMode> blend;
+    bool shaded;
+    std::uint32_t expected;  // over the grey background
+  };
+  const Case cases[] = {
+      {"opaque", 0xFFFF0000, 1, 0xFFFFFF, std::nullopt, false, 0xFF0000},
+      {"opaque, tinted", 0xFFFFFFFF, 1, 0x00FF00, std::nullopt, false, 0x00FF00},
+      {"opaque at half alpha", 0xFFFF0000, 0.5, 0xFFFFFF, std::nullopt, false, 0xBF4040},
+      {"opaque, added", 0xFF202020, 1, 0xFFFFFF, BlendMode::ADD, false, 0xA0A0A0},
+      {"half transparent", 0x80FFFFFF, 1, 0xFFFFFF, std::nullopt, false, 0xC0C0C0},
+      {"clear, multiplied", 0x00000000, 1, 0xFFFFFF, BlendMode::MULTIPLY, false, 0x808080},
+      {"clear, own shader", 0x00000000, 1, 0xFFFFFF, std::nullopt, true, 0x0000FF},
+  };
+  GLScene scene(16 * static_cast<int>(std::size(cases)), 16, [&](FlxState& s) {
+    FlxG::camera->bgColor = 0xFF808080;
+    int x = 0;
+    for (const auto& c : cases) {
+      auto sprite = std::make_shared<FlxSprite>(x, 0);
+      sprite->makeGraphic(16, 16, c.fill, true);
+      sprite->setAlpha(c.alpha);
+      sprite->setColor(c.tint);
+      sprite->blend = c.blend;
+      if (c.shaded) sprite->shader = solidBlue;
+      if (c.blend == BlendMode::MULTIPLY) {
+        // On a camera of its own, which nothing else keeps from drawing
+        // straight into the window.
+        auto own = std::make_shared<FlxCamera>(x, 0, 16, 16);
+        own->bgColor = 0;
+        FlxG::cameras.add(own, false);
+        sprite->setPosition(0, 0);
+        sprite->setCameras({own});
+      }
+      s.add(sprite);
+      x += 16;
+    }
+  });
+  int w = 0, h = 0;
+  auto px = scene.frame(w, h);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::uint32_t got = rgb(px, w, static_cast<int>(i) * 16 + 8, 8);
+    for (int shift = 0; shift < 24; shift += 8)
+      EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF),
+                  static_cast<int>((cases[i].expected >> shift) & 0xFF), 2)
+          << cases[i].name;
+  }
+  const auto& stats = scene.window->renderer().stats();
+  EXPECT_EQ(stats.opaqueRuns, 3);  // the background, the opaque and the tinted sprite
+  EXPECT_EQ(stats.skippedRuns, 1);
+  // The multiplied clear picture changes nothing, so its camera still draws
+  // straight into the window; the added picture sends the other through its
+  // own picture.
+  EXPECT_EQ(stats.cameraPasses, 2);
+  EXPECT_EQ(stats.straightCameras, 1);
 }
 
 // The window's display: where it lies on the desktop and its current mode
