@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/Image.h"
 #include "script/ScriptError.h"
 
 namespace fs = std::filesystem;
@@ -39,6 +40,15 @@ fs::path ScriptSpriteImage::resolve(const fs::path& dataFolder, const std::strin
 }
 
 BitmapDataPtr ScriptSpriteImage::load(const fs::path& file, int width, int height) {
+  // A small file can claim a huge picture that would take gigabytes to
+  // unpack: its size is read from the header first.
+  if (const auto size = vexa::render::readImageSize(file);
+      size && (size->width > kMaxSide || size->height > kMaxSide ||
+               static_cast<long long>(size->width) * size->height > kMaxPixels))
+    throw ScriptError("makeSprite: " + file.filename().string() + " is too large (" +
+                      std::to_string(size->width) + " x " + std::to_string(size->height) +
+                      "; at most " + std::to_string(kMaxSide) + " on a side and " +
+                      std::to_string(kMaxPixels) + " pixels)");
   const auto image = BitmapData::fromFile(file.string());
   if (!image || image->width() <= 0 || image->height() <= 0)
     throw ScriptError("makeSprite: " + file.filename().string() + " is not an image it can read");

@@ -19,6 +19,18 @@ namespace {
 using script_test::ScriptPlay;
 using Array = ScriptValue::Array;
 
+// A PNG that only claims its size: the signature and the header chunk.
+void writePngHeader(const std::filesystem::path& file, std::uint32_t width, std::uint32_t height) {
+  std::vector<unsigned char> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                      0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  for (std::uint32_t v : {width, height})
+    for (int shift : {24, 16, 8, 0}) bytes.push_back(static_cast<unsigned char>(v >> shift));
+  for (unsigned char c : {8, 6, 0, 0, 0, 0, 0, 0, 0}) bytes.push_back(c);  // depth, RGBA, CRC
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+}
+
 // A play whose script is only a start, and a way to run chunks on it.
 struct ActorPlay : ScriptPlay {
   ActorPlay() : ScriptPlay("function start() end") { start(); }
@@ -136,6 +148,9 @@ TEST(ModchartActors, RefusedOrMissingPicturesAreLuaErrorsAndAddNothing) {
   ActorPlay p;
   p.picture("inside", 8, 8);
   std::ofstream(p.folder.songData() / "broken.png") << "not a picture";
+  writePngHeader(p.folder.songData() / "huge.png", 16000, 16000);
+  writePngHeader(p.folder.songData() / "long.png", 9000, 16);
+  writePngHeader(p.folder.songData() / "wide.png", 5000, 5000);
   const std::filesystem::path outside = p.folder.root() / "outside";
   testing_support::writeSolidPng(outside / "secret.png", 8, 8, 0xFFFFFFFF);
   std::filesystem::create_directory_symlink(outside, p.folder.songData() / "link");
@@ -148,6 +163,9 @@ TEST(ModchartActors, RefusedOrMissingPicturesAreLuaErrorsAndAddNothing) {
   } cases[] = {
       {"missing", "there is no image"},
       {"broken", "not an image"},
+      {"huge", "too large (16000 x 16000"},
+      {"long", "too large (9000 x 16"},
+      {"wide", "too large (5000 x 5000"},
       {"../test-song/inside", "refused"},
       {"sub/../inside", "refused"},
       {"/etc/passwd", "refused"},
