@@ -83,7 +83,10 @@ std::shared_ptr<FlxAtlasFrames> loadAtlas(const FlxGraphicAsset& source,
   if (auto cached = cachedAtlas(*graphic)) return cached;
   auto text = descriptionText(description, xml);
   if (!text) {
-    trace("Could not load the ", kind, " description \"", description, "\"");
+    // Every sprite of a text asks for the same atlas: one line is enough.
+    FlxG::bitmap.reportOnce(
+        "description " + description,
+        std::string("Could not load the ") + kind + " description \"" + description + "\"");
     return nullptr;
   }
   auto atlas = std::make_shared<FlxAtlasFrames>(graphic, FrameCollectionType::ATLAS);
@@ -92,7 +95,9 @@ std::shared_ptr<FlxAtlasFrames> loadAtlas(const FlxGraphicAsset& source,
   try {
     parse(*atlas, text->text, leftOut);
   } catch (const std::exception& e) {
-    trace("Bad ", kind, " atlas for \"", graphic->key(), "\": ", e.what());
+    FlxG::bitmap.reportOnce(
+        "atlas " + graphic->key() + " " + description,
+        std::string("Bad ") + kind + " atlas for \"" + graphic->key() + "\": " + e.what());
     return nullptr;
   }
   graphic->atlasFrames = atlas;

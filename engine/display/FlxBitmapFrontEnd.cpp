@@ -34,10 +34,10 @@ std::string FlxBitmapFrontEnd::uniqueKey(const std::string& base) {
   return key;
 }
 
-void FlxBitmapFrontEnd::reportOnce(const std::string& id, const std::string& line) {
+void FlxBitmapFrontEnd::reportOnce(const std::string& key, const std::string& line) {
   {
     std::lock_guard lock(mutex_);
-    if (!reported_.insert(id).second) return;
+    if (!reported_.insert(key).second) return;
   }
   trace(line);
 }

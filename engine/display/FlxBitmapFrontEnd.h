@@ -38,13 +38,15 @@ class FlxBitmapFrontEnd {
 
   // Drops cached graphics that are neither persistent nor in use.
   void clearUnused();
-  // Drops everything, and forgets which missing images were reported.
+  // Drops everything, and forgets what was reported.
   void reset();
+  // Logs `line` only the first time something is reported under `key`
+  // (missing images, atlas descriptions that cannot be used).
+  void reportOnce(const std::string& key, const std::string& line);
 
  private:
   FlxGraphicPtr insert(const std::string& key, BitmapDataPtr bitmap);
   std::string uniqueKey(const std::string& base);
-  void reportOnce(const std::string& id, const std::string& line);
 
   mutable std::mutex mutex_;
   std::unordered_map<std::string, FlxGraphicPtr> cache_;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "AssetTree.h"
 #include "core/FlxG.h"
+#include "display/FlxAtlasFrames.h"
 #include "harness/Harness.h"
 
 namespace {
@@ -58,6 +60,32 @@ TEST(BitmapFrontEnd, AMissingOrUnreadablePictureIsReportedOncePerIdWithItsReason
     FlxG::bitmap.reset();
   }
   EXPECT_TRUE(FlxG::bitmap.add("assets/images/whole.png"));
+}
+
+TEST(BitmapFrontEnd, AnAtlasThatCannotBeUsedIsReportedOncePerDescription) {
+  Harness h;
+  testing_support::AssetTree tree;
+  tree.png("assets/images/letters.png", 8, 8)
+      .file("assets/images/broken.xml", "<TextureAtlas><SubTexture name=\"a\" x=\"0\"");
+  tree.install({"default"});
+  struct Case {
+    std::string description;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"assets/images/absent.xml",
+       "Could not load the Sparrow description \"assets/images/absent.xml\""},
+      {"assets/images/broken.xml", "Bad Sparrow atlas for \"assets/images/letters.png\": "},
+  };
+  for (const auto& c : cases) {
+    for (int i = 0; i < 20; ++i)
+      EXPECT_FALSE(
+          FlxAtlasFrames::fromSparrow(std::string("assets/images/letters.png"), c.description));
+    EXPECT_EQ(std::count_if(h.traces().begin(), h.traces().end(),
+                            [&](const std::string& l) { return l.find(c.line) != l.npos; }),
+              1)
+        << c.description;
+  }
 }
 
 }  // namespace
