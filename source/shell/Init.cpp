@@ -15,6 +15,7 @@
 #include "menus/FreeplayState.h"
 #include "menus/StoryMenuState.h"
 #include "menus/TitleState.h"
+#include "online/NG.h"
 #include "presence/Discord.h"
 #include "shell/Highscore.h"
 #include "shell/Paths.h"
@@ -148,7 +149,12 @@ void Init::applySettings() {
   guarded("start chat presence", [] { DiscordClient::initialize(); });
   guarded("register the exit listener", [] {
     if (Application::current)
-      Application::current->onExit.push_back([](int) { DiscordClient::shutdown(); });
+      Application::current->onExit.push_back([](int) {
+        DiscordClient::shutdown();
+        // Its request thread is joined here, not at static teardown, where a
+        // request in hand would post into a queue already gone.
+        online::NG::core.reset();
+      });
   });
   guarded("set up the controls", [] { PlayerSettings::init(); });
   guarded("restore the settings of a replay cut short", [] { ReplaySettings::restore(); });

@@ -56,7 +56,8 @@ class Init : public FlxUIState {
   void end();
 
   // The settings step itself (main thread): save slot, chat presence, exit
-  // listener, controls, save defaults, high scores, engine switches.
+  // listener (ends chat presence and the online core), controls, save
+  // defaults, high scores, engine switches.
   static void applySettings();
 
  protected:

@@ -15,6 +15,7 @@
 #include "harness/Harness.h"
 #include "menus/FreeplayState.h"
 #include "menus/TitleState.h"
+#include "online/NG.h"
 #include "presence/Discord.h"
 #include "shell/ApplicationMain.h"
 #include "shell/Highscore.h"
@@ -299,6 +300,18 @@ TEST_F(InitTest, ExitStopsChatPresence) {
   h.app().dispatchExit(0);
   EXPECT_TRUE(chat.waitUntil([&] { return !chat.clientConnected(); }))
       << "the exit listener leaves the presence connection open";
+}
+
+TEST_F(InitTest, ExitEndsTheOnlineCoreAndItsRequestThread) {
+  Harness& h = startHarness();
+  tree.install(kLibraries);
+  h.start<RecordingInit>();
+  EXPECT_TRUE(h.settle([&] { return h.is<TitleState>(); }, 3000));
+  online::NG::create("an-app");
+  std::weak_ptr<online::NG> core = online::NG::core;
+  ASSERT_FALSE(core.expired());
+  h.app().dispatchExit(0);
+  EXPECT_TRUE(core.expired());
 }
 
 TEST_F(InitTest, TheWholeStartInTheHarness) {
