@@ -7,6 +7,7 @@
 #include "core/FlxG.h"
 #include "display/FlxCamera.h"
 #include "render/FlxGraphicsShader.h"
+#include "render/ShownCells.h"
 
 namespace {
 // The image shown by a sprite that was given none: a 16 x 16 badge.
@@ -170,6 +171,23 @@ void FlxSprite::draw() {
   }
 }
 
+namespace {
+// Layers at least this large (in frame pixels, scaled) are worth cutting to
+// the parts that show.
+constexpr double kCutArea = 256.0 * 256.0;
+
+// Where texel (u, v) of the frame's region lies in its source box.
+void boxPointOf(const FlxFrame& f, double u, double v, double& bx, double& by) {
+  if (f.angle == FlxFrameAngle::ANGLE_0) {
+    bx = f.offset.x + (u - f.frame.x);
+    by = f.offset.y + (v - f.frame.y);
+  } else {
+    bx = f.offset.x + (v - f.frame.y);
+    by = f.offset.y + (f.frame.x + f.frame.width - u);
+  }
+}
+}  // namespace
+
 void FlxSprite::drawOn(FlxCamera& cam) const {
   const FlxFrame& f = *frame_;
   const auto& texture = frames_->texture();
@@ -209,28 +227,51 @@ void FlxSprite::drawOn(FlxCamera& cam) const {
     c = std::cos(rad);
     s = std::sin(rad);
   }
-  vexa::render::Vertex v[4];
   std::uint32_t packed = vexa::render::packColor(color_);
   float a = static_cast<float>(alpha_);
   double iw = 1.0 / texture->width(), ih = 1.0 / texture->height();
-  for (int k = 0; k < 4; ++k) {
-    double bx = mirrorX ? boxW - qx[k] : qx[k];
-    double by = mirrorY ? boxH - qy[k] : qy[k];
-    double dx = (bx - origin.x) * scale.x;
-    double dy = (by - origin.y) * scale.y;
-    v[k].x = static_cast<float>(dx * c - dy * s + origin.x + px);
-    v[k].y = static_cast<float>(dx * s + dy * c + origin.y + py);
-    v[k].u = static_cast<float>(tu[k] * iw);
-    v[k].v = static_cast<float>(tv[k] * ih);
-    v[k].color = packed;
-    v[k].alpha = a;
-  }
   vexa::render::QuadState state;
   state.texture = &texture;
   state.shader = shader ? &shader : nullptr;
   state.blend = blend.value_or(BlendMode::NORMAL);
   state.smooth = antialiasing;
-  cam.drawQuad(state, v);
+  auto emit = [&](const double(&bxs)[4], const double(&bys)[4], const double(&us)[4],
+                  const double(&vs)[4]) {
+    vexa::render::Vertex v[4];
+    for (int k = 0; k < 4; ++k) {
+      double bx = mirrorX ? boxW - bxs[k] : bxs[k];
+      double by = mirrorY ? boxH - bys[k] : bys[k];
+      double dx = (bx - origin.x) * scale.x;
+      double dy = (by - origin.y) * scale.y;
+      v[k].x = static_cast<float>(dx * c - dy * s + origin.x + px);
+      v[k].y = static_cast<float>(dx * s + dy * c + origin.y + py);
+      v[k].u = static_cast<float>(us[k] * iw);
+      v[k].v = static_cast<float>(vs[k] * ih);
+      v[k].color = packed;
+      v[k].alpha = a;
+    }
+    cam.drawQuad(state, v);
+  };
+  // A large upright layer with wide clear areas is drawn as the parts that
+  // show: the clear rest would change no pixel but still cost a fill. The
+  // parts share their edges exactly, so no pixel is drawn twice or missed.
+  if (!clipRect && !shader && angle == 0 && rw * rh * std::abs(scale.x * scale.y) >= kCutArea) {
+    if (auto cells = texture->shownCells()) {
+      if (auto parts = cells->partsOf({fx, fy, fx + rw, fy + rh})) {
+        for (const auto& part : *parts) {
+          double pu[4], pv[4], pbx[4], pby[4];
+          for (int k = 0; k < 4; ++k) {
+            pu[k] = tu[k] == fx ? part.x0 : part.x1;
+            pv[k] = tv[k] == fy ? part.y0 : part.y1;
+            boxPointOf(f, pu[k], pv[k], pbx[k], pby[k]);
+          }
+          emit(pbx, pby, pu, pv);
+        }
+        return;
+      }
+    }
+  }
+  emit(qx, qy, tu, tv);
 }
 
 void FlxSprite::destroy() {

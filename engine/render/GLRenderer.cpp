@@ -275,7 +275,9 @@ void GLRenderer::bindTexture(Texture& texture) {
   }
   glBindTexture(GL_TEXTURE_2D, gpu.id);
   if (!fresh && !texture.dirty()) return;
-  texture.coverage();  // known before the CPU copy goes
+  // Known before the CPU copy goes.
+  texture.coverage();
+  texture.shownCells();
   std::lock_guard lock(texture.pixelMutex());
   texture.clearDirty();
   auto& px = texture.pixels();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "render/Renderer.h"
+#include "render/ShownCells.h"
 
 namespace vexa::render {
 
@@ -36,6 +37,8 @@ std::uint32_t unpremultiply(Rgba p) {
 Texture::Texture(int width, int height, std::vector<Rgba> pixels, std::string key)
     : width_(width), height_(height), pixels_(std::move(pixels)), key_(std::move(key)) {
   pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+  coverage();
+  shownCells();
 }
 
 Texture::Texture(GpuOnly, int width, int height, std::string key)
@@ -47,22 +50,42 @@ Texture::~Texture() {
   if (gpu_.id != 0) releaseGpuTexture(gpu_.owner, gpu_.id);
 }
 
+namespace {
+Texture::Coverage coverageOf(const std::vector<Rgba>& pixels, int width, int height) {
+  if (pixels.empty() || pixels.size() != static_cast<size_t>(width) * height)
+    return Texture::Coverage::Mixed;
+  bool opaque = true, clear = true;
+  for (Rgba p : pixels) {
+    const Rgba a = p >> 24;
+    opaque = opaque && a == 255;
+    clear = clear && a == 0;
+    if (!opaque && !clear) return Texture::Coverage::Mixed;
+  }
+  return opaque ? Texture::Coverage::Opaque : Texture::Coverage::Clear;
+}
+}  // namespace
+
 Texture::Coverage Texture::coverage() const {
   if (auto known = coverage_.load(); known != kCoverageUnknown) return Coverage{known};
   std::lock_guard lock(pixelMutex_);
-  Coverage found = Coverage::Mixed;
-  if (!pixels_.empty() && pixels_.size() == static_cast<size_t>(width_) * height_) {
-    bool opaque = true, clear = true;
-    for (Rgba p : pixels_) {
-      const Rgba a = p >> 24;
-      opaque = opaque && a == 255;
-      clear = clear && a == 0;
-      if (!opaque && !clear) break;
-    }
-    found = opaque ? Coverage::Opaque : clear ? Coverage::Clear : Coverage::Mixed;
-  }
+  const Coverage found = coverageOf(pixels_, width_, height_);
   coverage_.store(static_cast<std::uint8_t>(found));
   return found;
+}
+
+std::shared_ptr<const ShownCells> Texture::shownCells() const {
+  std::lock_guard lock(pixelMutex_);
+  if (cellsStale_.exchange(false)) {
+    cells_.reset();
+    const auto known = coverage_.load();
+    const Coverage found =
+        known != kCoverageUnknown ? Coverage{known} : coverageOf(pixels_, width_, height_);
+    // Pictures edited after upload change too often to be worth it.
+    if (found == Coverage::Mixed && !keepPixels)
+      if (auto cells = ShownCells::of(pixels_, width_, height_))
+        cells_ = std::make_shared<const ShownCells>(std::move(*cells));
+  }
+  return cells_;
 }
 
 void Texture::reset(int width, int height, std::vector<Rgba> pixels) {

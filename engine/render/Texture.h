@@ -11,6 +11,8 @@
 
 namespace vexa::render {
 
+class ShownCells;
+
 // One pixel in memory order R, G, B, A (premultiplied).
 using Rgba = std::uint32_t;
 
@@ -40,6 +42,7 @@ class Texture {
   void markDirty() {
     dirty_.store(true);
     coverage_.store(kCoverageUnknown);
+    cellsStale_.store(true);
   }
   bool dirty() const { return dirty_.load(); }
   // Pixel buffers that are edited after upload (bitmaps, texts) keep theirs.
@@ -50,6 +53,10 @@ class Texture {
   // its CPU copy (a render target) is Mixed.
   enum class Coverage : std::uint8_t { Mixed, Opaque, Clear };
   Coverage coverage() const;
+  // Where a mixed picture shows, cell by cell; null for a small or not mixed
+  // picture, one edited after upload or one whose CPU copy is gone. Worked out when the texture is
+  // made (pictures are decoded on loading threads) and again after a change.
+  std::shared_ptr<const ShownCells> shownCells() const;
   // Replaces size and pixels at once (a text grown by its new content).
   void reset(int width, int height, std::vector<Rgba> pixels);
 
@@ -74,6 +81,8 @@ class Texture {
   std::atomic<bool> dirty_{true};
   static constexpr std::uint8_t kCoverageUnknown = 0xFF;
   mutable std::atomic<std::uint8_t> coverage_{kCoverageUnknown};
+  mutable std::atomic<bool> cellsStale_{true};
+  mutable std::shared_ptr<const ShownCells> cells_;  // under pixelMutex_
   mutable std::mutex pixelMutex_;
   Gpu gpu_;
 };

@@ -276,6 +276,46 @@ TEST(GLWindow, OpaqueQuadsGoUnblendedAndClearPicturesAreLeftOut) {
   EXPECT_EQ(stats.straightCameras, 1);
 }
 
+// A large layer with wide clear areas is drawn as the parts that show; the
+// window looks exactly as when the whole quad is filled.
+TEST(GLWindow, LayersCutToTheirShownPartsLookTheSame) {
+  graphics_test::AssetDir dir;
+  // Clear but for a graded, half-transparent block ending on a cell line
+  // (filtering reaches past it) and one lone texel.
+  auto image = graphics_test::writePng(dir / "layer.png", 128, 128, [](int x, int y) {
+    if (x >= 40 && x < 64 && y >= 35 && y < 90)
+      return 0x80000000u | static_cast<std::uint32_t>(x * 4) << 16 |
+             static_cast<std::uint32_t>(y * 2) << 8 | 0x40u;
+    return x == 100 && y == 100 ? 0xFFFFFFFFu : 0u;
+  });
+  GLScene scene(640, 320, [&](FlxState& s) {
+    FlxG::camera->bgColor = 0xFF204060;
+    for (int copy = 0; copy < 2; ++copy) {
+      auto layer = std::make_shared<FlxSprite>(copy * 320 + 3, 5);
+      layer->loadGraphic(image);
+      layer->antialiasing = true;
+      layer->origin.set(0, 0);
+      layer->scale.set(2.3, 2.3);
+      // A clip rect around the whole frame keeps the second copy one quad.
+      if (copy == 1) layer->clipRect = FlxRect(0, 0, 128, 128);
+      s.add(layer);
+    }
+  });
+  int w = 0, h = 0;
+  auto px = scene.frame(w, h);
+  int differing = 0, shown = 0;
+  for (int y = 0; y < 320; ++y)
+    for (int x = 0; x < 320; ++x) {
+      differing += rgb(px, w, x, y) != rgb(px, w, x + 320, y);
+      shown += rgb(px, w, x, y) != 0x204060u;
+    }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(shown, 46 * 126);                          // the block, scaled and filtered
+  EXPECT_NE(rgb(px, w, 3 + 231, 5 + 231), 0x204060u);  // the lone texel
+  // The background, the cut layer's two parts and the whole second copy.
+  EXPECT_EQ(scene.window->renderer().stats().quads, 4);
+}
+
 // The window's display: where it lies on the desktop and its current mode
 // (under Xvfb the virtual screen, or the offscreen driver's display).
 TEST(GLWindow, KnowsTheDisplayItIsOn) {
