@@ -14,6 +14,7 @@ packages=(
   libpcre2-dev libmbedtls-dev ca-certificates
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0 mesa-utils
+  uidmap
   ffmpeg zlib1g-dev
   fonts-dejavu-core fonts-liberation2 fonts-freefont-otf
 )

@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # Runs every test program of a build folder as one process: once in
-# definition order, once shuffled with SHUFFLE_SEED (default 4242, so a run
-# can be repeated exactly) and SHUFFLE_RUNS more times (default 0) with
-# random seeds. Each shuffled run prints its seed, so a failing order can
-# be replayed with
+# definition order and once shuffled for each seed of SHUFFLE_SEEDS (five
+# fixed seeds by default, so a run can be repeated exactly), plus
+# SHUFFLE_RUNS more orders (default 0) with random seeds. Each shuffled run
+# prints its seed, so a failing order can be replayed with
 #   <program> --gtest_shuffle --gtest_random_seed=<seed>
-# All runs go side by side; logs go to <build>/suite-logs/. SUITE_PRELOAD
-# names libraries the test programs (and nothing else) get preloaded.
+# The runs go side by side, at most SUITE_JOBS at once (default: the number
+# of cores), the longest program first; logs go to <build>/suite-logs/.
+# SUITE_PRELOAD names libraries the test programs (and nothing else) get
+# preloaded.
 #
-#   scripts/run-suites.sh build            # the normal tree
-#   scripts/run-suites.sh build-sanitize   # the sanitizer tree
+#   scripts/run-suites.sh build                        # the normal tree
+#   SHUFFLE_SEEDS=4242 scripts/run-suites.sh build     # one shuffled order
+#   scripts/run-suites.sh build-sanitize               # the sanitizer tree
 set -uo pipefail
 build="${1:?usage: run-suites.sh <build folder>}"
-seed="${SHUFFLE_SEED:-4242}"
+read -r -a seeds <<<"${SHUFFLE_SEEDS:-4242 101 2024 31337 54847}"
 runs="${SHUFFLE_RUNS:-0}"
-suites=(engine_tests game_tests tools_tests)
+jobs="${SUITE_JOBS:-$(nproc)}"
+suites=(game_tests engine_tests tools_tests)
 logs="$build/suite-logs"
 mkdir -p "$logs"
 
@@ -40,29 +44,34 @@ run_order() {
   echo "$suite: passed in order '$order' ($(grep -oE '[0-9]+ tests? from [0-9]+ test suites? ran' "$log" | tail -n 1))"
 }
 
-pids=()
+status=0
+running=0
 for suite in "${suites[@]}"; do
   if [ ! -x "$build/bin/$suite" ]; then
     echo "$suite: $build/bin/$suite is missing"
     exit 1
   fi
-  orders=("definition" "$seed")
+  orders=("definition" "${seeds[@]}")
   for ((i = 0; i < runs; i++)); do
     # gtest takes seeds from 1 to 99999.
     orders+=("$(((RANDOM * 32768 + RANDOM) % 99999 + 1))")
   done
   for order in "${orders[@]}"; do
+    if ((running >= jobs)); then
+      wait -n || status=1
+      ((running--))
+    fi
     if [ "$order" = "definition" ]; then
       echo "$suite: whole, in definition order"
     else
       echo "$suite: whole, shuffled with --gtest_random_seed=$order"
     fi
     run_order "$suite" "$order" &
-    pids+=($!)
+    ((running++))
   done
 done
-status=0
-for pid in "${pids[@]}"; do
-  wait "$pid" || status=1
+while ((running > 0)); do
+  wait -n || status=1
+  ((running--))
 done
 exit "$status"

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "FakePresenceServer.h"
+#include "RootInUserNamespace.h"
 #include "TestPaths.h"
 #include "TraceCapture.h"
 #include "presence/PresenceClient.h"
@@ -219,7 +220,8 @@ TEST_F(PresenceClientTest, ShutdownClosesTheConnectionAndDropsLaterUpdates) {
 }
 
 TEST_F(PresenceClientTest, SocketOwnedByAnotherUserIsRefused) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a socket to another user";
+  // Root gives the socket away; anyone else does it as root of a user namespace.
+  if (::geteuid() != 0) return testing_support::runAsRootInUserNamespace();
   testing_support::TraceCapture traces;
   FakePresenceServer foreign(dir / "discord-ipc-0");
   if (::chown(foreign.path().c_str(), 54321, 54321) != 0)
@@ -236,7 +238,7 @@ TEST_F(PresenceClientTest, SocketOwnedByAnotherUserIsRefused) {
 }
 
 TEST_F(PresenceClientTest, PeerRunningAsAnotherUserIsRefused) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to serve as another user";
+  if (::geteuid() != 0) return testing_support::runAsRootInUserNamespace();
   testing_support::TraceCapture traces;
   ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
   auto path = dir / "discord-ipc-0";
