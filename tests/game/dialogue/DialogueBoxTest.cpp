@@ -114,6 +114,38 @@ TEST(DialogueBoxOpening, TheFixedPartsAreSetUpAndTheTextTypesAtFourHundredthsPer
   EXPECT_NEAR(fade.getAlpha(), 0.7, 1e-9) << "the backdrop's fade took 1 s";
 }
 
+TEST(DialogueBoxOpening, EachSpeakerStandsAtItsOwnPlace) {
+  BoxHost host;
+  auto box = host.show({":bf:happy:Hi"});
+  struct Place {
+    std::shared_ptr<Portrait> portrait;
+    const char* character;
+    double x, y;
+  };
+  const Place places[] = {
+      {box->portraitBF, "bf", 700, 70},
+      {box->portraitGF, "gf", 170, 120},
+      {box->portraitDAD, "dad", 100, 85},
+      {box->portraitDADCHRISTMAS, "dadchristmas", 100, 85},
+      {box->portraitEERIE, "eerie", 120, 110},
+      {box->portraitSOOTY, "sooty", 120, 110},
+      {box->portraitMONSTER, "monster", 170, 125},
+      {box->portraitBLAZE, "blaze", 140, 85},
+      {box->portraitMOM, "mom", 120, 25},
+      {box->portraitMOMCHRISTMAS, "momchristmas", 120, 25},
+      {box->portraitNOCHAR, "bf", 0, 9999},
+  };
+  for (const Place& p : places) {
+    SCOPED_TRACE(std::string(p.character) + " at " + std::to_string(p.y));
+    ASSERT_TRUE(p.portrait);
+    // The same character made at the origin: its bottom line is its height.
+    const Portrait atOrigin(0, 0, p.character);
+    EXPECT_EQ(p.portrait->getGraphic()->key(), atOrigin.getGraphic()->key());
+    EXPECT_DOUBLE_EQ(p.portrait->refx, p.x);
+    EXPECT_DOUBLE_EQ(p.portrait->refy, p.y + atOrigin.refy);
+  }
+}
+
 TEST(DialogueBoxKeys, TheAdvanceLockCountsFromTheBoxsConstruction) {
   BoxHost host;
   // Made well before it is shown, as the play makes it: no lock is left.

@@ -3,10 +3,12 @@
 // shows its ratings there.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 #include "../play/PlayFixture.h"
 #include "beat/Conductor.h"
+#include "characters/Boyfriend.h"
 #include "charts/Note.h"
 #include "controls/PlayerSettings.h"
 #include "core/FlxG.h"
@@ -16,6 +18,8 @@
 #include "options/GameplayCustomizeState.h"
 #include "options/OptionsMenu.h"
 #include "play/PlayState.h"
+#include "save/FlxSave.h"
+#include "sound/FlxSound.h"
 
 namespace {
 
@@ -179,6 +183,75 @@ TEST_F(GameplayCustomizeStateTest, AReleaseOffTheSpriteStoresNothingAndRPutsItBa
   EXPECT_EQ(saved("changedHitX"), 569);
   EXPECT_EQ(saved("changedHitY"), 310);
   EXPECT_FALSE(moved());
+}
+
+TEST_F(GameplayCustomizeStateTest, TheStagePulsesOnTheBeatAndTheZoomsEaseBackEachFrame) {
+  auto& s = open();
+  struct Piece {
+    std::shared_ptr<FlxSprite> sprite;
+    const char* name;
+    double x, y;
+  };
+  const Piece pieces[] = {{s.background, "stageback", -600, -200},
+                          {s.front, "stagefront", -650, 600},
+                          {s.curt, "stagecurtains", -500, -300}};
+  int below = -1;
+  for (const Piece& p : pieces) {
+    SCOPED_TRACE(p.name);
+    EXPECT_DOUBLE_EQ(p.sprite->x, p.x);
+    EXPECT_DOUBLE_EQ(p.sprite->y, p.y);
+    EXPECT_DOUBLE_EQ(p.sprite->scrollFactor.x, 0.9);
+    EXPECT_GT(s.indexOf(p.sprite), below) << "drawn back to front";
+    below = s.indexOf(p.sprite);
+  }
+  EXPECT_LT(below, s.indexOf(s.bf));
+  EXPECT_LT(s.indexOf(s.bf), s.indexOf(s.dad));
+  EXPECT_LT(s.indexOf(s.dad), s.indexOf(s.sick));
+  EXPECT_DOUBLE_EQ(Conductor::bpm, 102);
+  EXPECT_DOUBLE_EQ(FlxG::camera->getZoom(), 0.9);
+  EXPECT_DOUBLE_EQ(s.camHUD->getZoom(), 1);
+
+  // No music plays here: the clock is moved to the next beat by hand.
+  ASSERT_FALSE(FlxG::sound.music);
+  s.bf->playAnim("singLEFT");
+  host.h.clearTraces();
+  Conductor::songPosition = Conductor::crochet + 1;
+  host.h.step();
+  EXPECT_TRUE(host.h.traced("beat"));
+  EXPECT_EQ(s.bf->animation.name(), "idle");
+  // The pulse, then that frame's easing: 5 % of the distance goes each frame.
+  EXPECT_NEAR(FlxG::camera->getZoom(), 0.9 + 0.015 * 0.95, 1e-12);
+  EXPECT_NEAR(s.camHUD->getZoom(), 1 + 0.01 * 0.95, 1e-12);
+  host.h.step(2);
+  EXPECT_NEAR(FlxG::camera->getZoom(), 0.9 + 0.015 * 0.95 * 0.95 * 0.95, 1e-12);
+  EXPECT_NEAR(s.camHUD->getZoom(), 1 + 0.01 * 0.95 * 0.95 * 0.95, 1e-12);
+}
+
+TEST_F(GameplayCustomizeStateTest, BackspaceLeavesTooAndTheScreenNeverWritesTheSlot) {
+  open({{"changedHit", false}});
+  // Bound only now, so the data the screen began with is kept.
+  const auto start = FlxG::save.data;
+  ASSERT_TRUE(FlxG::save.bind("save", "vexa"));
+  FlxG::save.data = start;
+  auto onDisk = [] {
+    std::ifstream in(FlxG::save.filePath());
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const auto before = onDisk();
+  drag(-30, -30);
+  release();
+  ASSERT_TRUE(moved());
+  EXPECT_EQ(onDisk(), before) << "the keys wait for the slot's next flush";
+
+  // BACK is the bound action: BACKSPACE leaves as ESCAPE does.
+  host.h.tap(FlxKey::BACKSPACE);
+  EXPECT_FALSE(FlxG::mouse.getVisible());
+  bool cancelled = false;
+  for (const auto& sound : FlxG::sound.list.members)
+    cancelled |= sound && sound->exists && sound->assetId().find("cancelMenu") != std::string::npos;
+  EXPECT_TRUE(cancelled);
+  host.h.step();
+  EXPECT_TRUE(host.h.is<OptionsMenu>());
 }
 
 TEST_F(GameplayCustomizeStateTest, TheSpriteIsHitAndPlacedWhereTheHudCameraDrawsIt) {
