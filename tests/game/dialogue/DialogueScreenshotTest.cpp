@@ -74,6 +74,20 @@ TEST(DialogueScreenshot, TheOpeningOfHopscotchShowsItsBackgroundPortraitBubbleAn
     part.sprite->visible = true;
     EXPECT_NE(without, all) << "the part is what is seen there";
   }
+  // Shown mirrored, the bubble's tail rises on the left, towards the
+  // speakers standing there; only the tail reaches above the bubble's body.
+  {
+    box.box->visible = false;
+    const auto withoutBubble = scene.frame(w, h);
+    box.box->visible = true;
+    int left = 0, right = 0;
+    const int top = static_cast<int>(box.box->y);
+    for (int y = top; y < top + 40; ++y)
+      for (int x = 0; x < w; ++x)
+        if (rgb(seen, w, x, y) != rgb(withoutBubble, w, x, y)) ++(x < w / 2 ? left : right);
+    EXPECT_GT(left, 200);
+    EXPECT_EQ(right, 0);
+  }
   // The typed line draws on the bubble: hiding it changes the bubble's area.
   const auto withText = scene.frame(w, h);
   box.swagDialogue->visible = false;

@@ -14,28 +14,32 @@ namespace assetgen {
 
 namespace {
 
-// The speech bubble, drawn with its tail at the left (the box shows it mirrored).
+// The speech bubble, drawn with its tail at the right. The box shows it
+// mirrored, the tail towards the speakers on the left, and unmirrored for a
+// speaker on the right. The body ends above the skip hint.
 Image bubble(float grow, int wobble) {
   Image img(1180, 340);
   Canvas c(img);
   float k = 0.35f + 0.65f * grow;
   c.push(Transform::translate(590, 190) * Transform::scale(k) * Transform::translate(-590, -190));
   Shape body =
-      Shape::rect(40, 60, 1100, 250, 80) | Shape::polygon({{170, 80}, {260, 80}, {110, -10}});
+      Shape::rect(40, 60, 1100, 232, 80) | Shape::polygon({{1010, 80}, {920, 80}, {1070, -10}});
   // The dialogue types in white, so the bubble is dark with a light rim.
   c.fill(body.expanded(12 + wobble), colors::white);
   c.fill(body.expanded(6), colors::ink);
-  c.fill(body, Paint::vertical(60, Color::hex(0x3A2F66), 310, Color::hex(0x1E1838)));
+  c.fill(body, Paint::vertical(60, Color::hex(0x3A2F66), 292, Color::hex(0x1E1838)));
   c.pop();
   return img;
 }
 
 // A pixel box in the lower part of a tall frame, as the pixel songs scale it.
+// Scaled and centred, it is wide enough that the typed line (from x 140 of
+// the view) starts inside it, and dark, since the line types in white.
 Image pixelBox(float grow, Color fill, Color rim, bool spiky, int f) {
-  Image img(230, 140);
+  Image img(260, 140);
   Canvas c(img, true);
-  float w = 220 * grow, h = 56 * std::min(1.0f, grow * 1.4f);
-  float x0 = 115 - w / 2, y0 = 108 - h / 2;
+  float w = 250 * grow, h = 56 * std::min(1.0f, grow * 1.4f);
+  float x0 = 130 - w / 2, y0 = 108 - h / 2;
   if (w > 2 && h > 2) {
     Shape box = Shape::rect(x0, y0, w, h, 4);
     if (spiky)
@@ -55,7 +59,7 @@ Image evilBox(int f) {
   Canvas c(img, true);
   if (grow > 0.5f)
     for (int i = 0; i < 6; ++i)
-      c.fill(Shape::rect(20 + i * 36.0f + (f % 3), 80 + (i % 2) * 50.0f, 8, 3),
+      c.fill(Shape::rect(22 + i * 42.0f + (f % 3), 80 + (i % 2) * 50.0f, 8, 3),
              Color::hex(0xFF4A6E));
   return img;
 }
@@ -147,13 +151,13 @@ void addDialogueAssets(std::vector<AssetSpec>& out) {
        AnimSpec("speech bubble normal", 2, [](int f) { return bubble(1, f); })}));
   out.push_back(sparrowAsset("default", "images/retro/pixelUI/dialogueBox-pixel",
                              {AnimSpec("Text Box Appear", 6, [](int f) {
-                               return pixelBox(std::min(1.0f, f / 4.0f), Color::hex(0xFFF8E8),
+                               return pixelBox(std::min(1.0f, f / 4.0f), Color::hex(0x2A2348),
                                                Color::hex(0xF49AC2), false, f);
                              })}));
   out.push_back(sparrowAsset("default", "images/retro/pixelUI/dialogueBox-idolMad",
                              {AnimSpec("IDOL ANGRY IMPACT SPEECH", 6, [](int f) {
                                return pixelBox(std::min(1.0f, 0.6f + f / 10.0f),
-                                               Color::hex(0xFFE8E8), Color::hex(0xD82A4A), true, f);
+                                               Color::hex(0x3A0E1A), Color::hex(0xD82A4A), true, f);
                              })}));
   out.push_back(sparrowAsset("default", "images/retro/pixelUI/dialogueBox-evil",
                              {AnimSpec("Wraith Textbox spawn", 14, evilBox)}));
