@@ -56,4 +56,17 @@ TEST(WorkersDeathTest, TheProgramEndsOnceAJobStillRunningAtExitHasFinished) {
       testing::ExitedWithCode(0), "the job finished");
 }
 
+TEST(WorkersDeathTest, TheProgramEndsOnceEveryJobStillRunningAtExitHasFinished) {
+  EXPECT_EXIT(
+      {
+        for (int i = 0; i < 8; ++i)
+          vexa::startWorker([] {
+            std::this_thread::sleep_for(20ms);
+            std::fputs("a job finished\n", stderr);
+          });
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "(a job finished\n){8}");
+}
+
 }  // namespace
