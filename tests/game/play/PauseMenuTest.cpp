@@ -46,6 +46,9 @@ struct SongFolder {
 struct PauseHost : PlayHost {
   PauseHost() : PlayHost(chart(150, {section(true, {{3000, 0}})}, "Pause Song")) {}
   void startPaused() {
+    // One pause in a thousand opens the other pause screen instead; a fixed
+    // seed keeps every play of these tests on the menu.
+    FlxG::random.setInitialSeed(2024);
     start();
     playScreen = &play();
     h.tap(FlxKey::ENTER);
