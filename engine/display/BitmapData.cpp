@@ -41,10 +41,18 @@ std::shared_ptr<BitmapData> BitmapData::fromAsset(const std::string& id, std::st
   if (!bytes) return nullptr;
   auto img = vexa::render::decodeImage(*bytes, unreadable);
   if (!img) return nullptr;
-  return std::make_shared<BitmapData>(std::move(*img), id);
+  auto bmp = std::make_shared<BitmapData>(std::move(*img), id);
+  bmp->texture_->setPixelSource([id]() -> std::optional<std::vector<Rgba>> {
+    auto again = vexa::readAssetBytes(id);
+    auto img = again ? vexa::render::decodeImage(*again) : std::nullopt;
+    if (!img) return std::nullopt;
+    return std::move(img->pixels);
+  });
+  return bmp;
 }
 
 std::uint32_t BitmapData::getPixel32(int x, int y) const {
+  texture_->bringPixelsBack();
   std::lock_guard lock(texture_->pixelMutex());
   const auto& px = texture_->pixels();
   if (x < 0 || y < 0 || x >= width() || y >= height() || px.empty()) return 0;
@@ -52,6 +60,7 @@ std::uint32_t BitmapData::getPixel32(int x, int y) const {
 }
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
+  texture_->bringPixelsBack();
   {
     std::lock_guard lock(texture_->pixelMutex());
     auto& px = texture_->pixels();
@@ -79,6 +88,7 @@ PixelRect clampRect(const FlxRect& r, int w, int h) {
 void BitmapData::fillRect(const FlxRect& rect, std::uint32_t argb) {
   if (!transparent_) argb |= 0xFF000000u;
   Rgba p = premultiply(argb);
+  texture_->bringPixelsBack();
   {
     std::lock_guard lock(texture_->pixelMutex());
     auto& px = texture_->pixels();
@@ -99,6 +109,7 @@ void BitmapData::setPixels(const FlxRect& rect, const void* bytes, std::size_t l
   if (!bytes || length < needed) throw std::runtime_error("End of file was encountered");
   const auto* src = static_cast<const unsigned char*>(bytes);
   std::uint32_t forced = transparent_ ? 0 : 0xFF000000u;
+  texture_->bringPixelsBack();
   {
     std::lock_guard lock(texture_->pixelMutex());
     auto& px = texture_->pixels();
@@ -148,6 +159,8 @@ void BitmapData::draw(const BitmapData& source, double scaleX, double scaleY, do
                       bool smoothing) {
   if (scaleX == 0 || scaleY == 0 || source.width() == 0 || source.height() == 0) return;
   std::vector<Rgba> src;
+  source.texture_->bringPixelsBack();
+  texture_->bringPixelsBack();
   {
     std::lock_guard lock(source.texture_->pixelMutex());
     src = source.texture_->pixels();

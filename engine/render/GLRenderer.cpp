@@ -275,6 +275,7 @@ void GLRenderer::bindTexture(Texture& texture) {
   }
   glBindTexture(GL_TEXTURE_2D, gpu.id);
   if (!fresh && !texture.dirty()) return;
+  texture.bringPixelsBack();
   // Known before the CPU copy goes.
   texture.coverage();
   texture.shownCells();

@@ -90,11 +90,46 @@ std::shared_ptr<const ShownCells> Texture::shownCells() const {
 
 void Texture::reset(int width, int height, std::vector<Rgba> pixels) {
   std::lock_guard lock(pixelMutex_);
+  setAside_.store(false);
   width_ = width;
   height_ = height;
   pixels_ = std::move(pixels);
   pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
   markDirty();
+}
+
+void Texture::setPixelSource(PixelSource source) {
+  std::lock_guard lock(pixelMutex_);
+  source_ = std::move(source);
+}
+
+std::size_t Texture::setPixelsAside() {
+  // What the pixels say about drawing stays known while they are away.
+  coverage();
+  shownCells();
+  std::lock_guard lock(pixelMutex_);
+  if (!source_ || keepPixels || setAside_.load() || gpu_.id != 0 || pixels_.empty()) return 0;
+  const std::size_t bytes = pixels_.capacity() * sizeof(Rgba);
+  std::vector<Rgba>().swap(pixels_);
+  setAside_.store(true);
+  return bytes;
+}
+
+void Texture::bringPixelsBack() {
+  if (!setAside_.load()) return;
+  std::lock_guard lock(pixelMutex_);
+  if (!setAside_.load()) return;
+  auto read = source_();
+  const auto size = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+  if (read && read->size() == size) {
+    pixels_ = std::move(*read);
+  } else {
+    // The file changed or went away since it was loaded: drawn clear.
+    pixels_.assign(size, 0);
+    coverage_.store(static_cast<std::uint8_t>(Coverage::Clear));
+    cellsStale_.store(true);
+  }
+  setAside_.store(false);
 }
 
 const std::shared_ptr<Texture>& Texture::white() {

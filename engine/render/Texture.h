@@ -4,8 +4,10 @@
 // made and filled on any thread; only the renderer touches the GPU copy.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,21 @@ class Texture {
   // Replaces size and pixels at once (a text grown by its new content).
   void reset(int width, int height, std::vector<Rgba> pixels);
 
+  // Where the pixels can be read again (a picture's file). With one, a
+  // picture that is loaded but not shown can give back its CPU copy until it
+  // is drawn or read.
+  using PixelSource = std::function<std::optional<std::vector<Rgba>>()>;
+  void setPixelSource(PixelSource source);
+  // Frees the CPU copy of a picture with a source that is neither uploaded
+  // yet nor edited after upload; the bytes freed, 0 when it keeps its copy.
+  // Main thread only (the renderer's handle is read).
+  std::size_t setPixelsAside();
+  bool pixelsSetAside() const { return setAside_.load(); }
+  // Reads the pixels of a picture set aside again (a source that fails or
+  // gives another size leaves it clear, at its size); nothing otherwise.
+  // Called before its upload and before pixel reads and edits.
+  void bringPixelsBack();
+
   // The renderer's handle; owner identifies the renderer that made it.
   struct Gpu {
     unsigned id = 0;
@@ -84,6 +101,8 @@ class Texture {
   mutable std::atomic<bool> cellsStale_{true};
   mutable std::shared_ptr<const ShownCells> cells_;  // under pixelMutex_
   mutable std::mutex pixelMutex_;
+  PixelSource source_;
+  std::atomic<bool> setAside_{false};
   Gpu gpu_;
 };
 

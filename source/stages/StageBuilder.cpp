@@ -7,6 +7,7 @@
 #include "characters/Boyfriend.h"
 #include "characters/Character.h"
 #include "display/FlxAtlasFrames.h"
+#include "display/FlxGraphic.h"
 #include "display/FlxSprite.h"
 #include "play/PlayState.h"
 #include "shell/Paths.h"
@@ -156,19 +157,35 @@ void StageBuilder::placeCharacters(PlayState& play) {
   if (stage->afterOffsets) stage->afterOffsets(play);
 }
 
+namespace {
+// A sprite built but left off the screen needs its picture only if it is
+// drawn after all, so the picture's decoded copy is read again then.
+void setPictureAside(const std::shared_ptr<FlxSprite>& sprite) {
+  if (!sprite || !sprite->getGraphic()) return;
+  if (const auto& texture = sprite->getGraphic()->texture()) texture->setPixelsAside();
+}
+}  // namespace
+
 void StageBuilder::addCharacters(PlayState& play) {
   static const Stage plain{};
   const Stage& stage = current() ? *current() : plain;
   auto addIf = [&play](const std::shared_ptr<FlxSprite>& sprite) {
     if (sprite) play.add(sprite);
   };
-  if (stage.showsGirlfriend) play.add(PlayState::gf);
+  if (stage.showsGirlfriend)
+    play.add(PlayState::gf);
+  else
+    setPictureAside(PlayState::gf);
   for (SpriteField field : stage.belowOpponent) addIf(play.*field);
   play.add(PlayState::dad);
   play.add(PlayState::boyfriend);
   const std::string song = vexa::toLowerCase(PlayState::SONG.song());
-  for (const LaterLayer& layer : stage.overSingers)
-    if (!layer.song || song == layer.song) addIf(play.*layer.field);
+  for (const LaterLayer& layer : stage.overSingers) {
+    if (!layer.song || song == layer.song)
+      addIf(play.*layer.field);
+    else
+      setPictureAside(play.*layer.field);
+  }
 }
 
 void StageBuilder::aimPlayerCamera(FlxObject& target, const FlxPoint& playerMidpoint) {

@@ -448,6 +448,43 @@ TEST(StageLayers, KeepsTheAnimatedSpritesInItsFields) {
   }
 }
 
+// A sprite built for the stage but left off the screen on this song gives
+// back its decoded picture until it is drawn; what is shown and what the
+// mall keeps ready for its swap stay decoded.
+TEST(StageLayers, PicturesOfSpritesLeftOffTheScreenAreSetAside) {
+  using Pick = std::shared_ptr<FlxSprite> (*)(PlayState&);
+  struct Case {
+    const char* song;
+    int week;
+    const char* sprite;
+    Pick pick;
+    bool aside;
+  };
+  const Pick girlfriend = [](PlayState&) -> std::shared_ptr<FlxSprite> { return PlayState::gf; };
+  const Case cases[] = {
+      {"Illusion", 2, "gf", girlfriend, true},
+      {"Hallucination", 5, "gf", girlfriend, true},
+      {"Hopscotch", 1, "stageBoppers", [](PlayState& p) { return p.stageBoppers; }, true},
+      {"Hopscotch", 1, "gf", girlfriend, false},
+      {"Faceoff", 1, "stageBoppers", [](PlayState& p) { return p.stageBoppers; }, false},
+      {"Wassail", 5, "skyCorrupt", [](PlayState& p) { return p.skyCorrupt; }, false},
+  };
+  for (const auto& c : cases) {
+    StageHost host(c.song, c.week);
+    host.start();
+    const auto sprite = c.pick(host.play());
+    ASSERT_TRUE(sprite && sprite->getGraphic()) << c.song << " " << c.sprite;
+    const auto& texture = sprite->getGraphic()->texture();
+    EXPECT_EQ(texture->pixelsSetAside(), c.aside) << c.song << " " << c.sprite;
+    EXPECT_EQ(texture->pixels().empty(), c.aside) << c.song << " " << c.sprite;
+  }
+  StageHost host("Wassail", 5);
+  host.start();
+  auto creepy = FlxG::bitmap.get("assets/images/characters/parents-creepy.png");
+  ASSERT_TRUE(creepy);
+  EXPECT_FALSE(creepy->texture()->pixelsSetAside()) << "the swapped-in opponent stays ready";
+}
+
 TEST(StageLayers, LiliesScaresTheFansAndIdolDoesNot) {
   for (auto [song, scared] : {std::pair{"Idol", false}, {"Lilies", true}}) {
     StageHost host(song, 6);
