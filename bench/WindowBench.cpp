@@ -11,7 +11,9 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "GLScene.h"
 #include "GameFolderCopy.h"
@@ -19,6 +21,10 @@
 #include "charts/Song.h"
 #include "controls/PlayerSettings.h"
 #include "core/FlxG.h"
+#include "display/FlxGraphic.h"
+#include "menus/FreeplayState.h"
+#include "menus/MainMenuState.h"
+#include "menus/TitleState.h"
 #include "play/PlayState.h"
 #include "render/GLRenderer.h"
 #include "shell/Paths.h"
@@ -55,7 +61,11 @@ double residentMegabytes() {
   return 0;
 }
 
-void BM_PlayScreenInWindow(benchmark::State& state) {
+// The screens a player passes on the way to a song, each shown for a
+// second of frames before the next; none for the play screen alone.
+using Screens = std::vector<std::function<std::shared_ptr<FlxState>()>>;
+
+void playInWindow(benchmark::State& state, const Screens& before) {
   const StageSong& s = kStages[state.range(0)];
   state.SetLabel(s.stage);
   malloc_trim(0);
@@ -73,13 +83,19 @@ void BM_PlayScreenInWindow(benchmark::State& state) {
   PlayState::isStoryMode = false;
   double fps = 0, rss = 0, worstMs = 0;
   {
-    testing_support::GLScene scene(
-        1280, 720, [](FlxState&) { FlxG::switchState(std::make_shared<PlayState>()); });
+    testing_support::GLScene scene(1280, 720, [](FlxState&) {});
     scene.window->renderer().captureFrames = false;
     auto frame = [&] {
       scene.clock->advance(1.0 / 60);
       scene.app->frame(1000.0 / 60);
     };
+    // As after start-up, where every graphic is made persistent.
+    if (!before.empty()) FlxGraphic::defaultPersist = true;
+    for (const auto& screen : before) {
+      FlxG::switchState(screen());
+      for (int i = 0; i < 60; ++i) frame();
+    }
+    FlxG::switchState(std::make_shared<PlayState>());
     auto play = [] { return std::dynamic_pointer_cast<PlayState>(FlxG::state); };
     for (int i = 0; i < 2000 && !(play() && play()->songStarted); ++i) frame();
     // Into the song, with notes on the screen.
@@ -102,10 +118,26 @@ void BM_PlayScreenInWindow(benchmark::State& state) {
   state.counters["worstFrameMs"] = worstMs;
   state.counters["residentMB"] = rss;
   PlayState::SONG = Song();
+  FlxGraphic::defaultPersist = false;
   PlayerSettings::reset();
   Assets::setRoot(std::nullopt);
 }
+void BM_PlayScreenInWindow(benchmark::State& state) {
+  playInWindow(state, {});
+}
 BENCHMARK(BM_PlayScreenInWindow)
+    ->DenseRange(0, static_cast<int>(std::size(kStages)) - 1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The same after the title, the main menu and the song list, as a player
+// comes to it: what those screens drew must not stay on.
+void BM_PlayScreenAfterTheMenusInWindow(benchmark::State& state) {
+  playInWindow(state, {[] { return std::make_shared<TitleState>(); },
+                       [] { return std::make_shared<MainMenuState>(); },
+                       [] { return std::make_shared<FreeplayState>(); }});
+}
+BENCHMARK(BM_PlayScreenAfterTheMenusInWindow)
     ->DenseRange(0, static_cast<int>(std::size(kStages)) - 1)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

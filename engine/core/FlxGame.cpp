@@ -234,8 +234,10 @@ void FlxGame::switchToRequested() {
   FlxG::tweens.clear();
   FlxG::bitmap.clearUnused();
 
+  FlxG::bitmap.beginScreen();
   FlxG::state = next;
   next->create();
+  FlxG::bitmap.setAsideIdle();
 }
 
 void FlxGame::draw() {

@@ -15,9 +15,18 @@ bool isGivenGraphic(const FlxGraphicAsset& asset) {
 }
 
 FlxGraphicPtr FlxBitmapFrontEnd::get(const std::string& key) const {
-  std::lock_guard lock(mutex_);
-  auto it = cache_.find(key);
-  return it == cache_.end() ? nullptr : it->second;
+  FlxGraphicPtr found;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = cache_.find(key);
+    if (it == cache_.end()) return nullptr;
+    found = it->second;
+    found->askedInScreen.store(screen_);
+  }
+  // Asked for again: read back on the asking thread (often a loader) rather
+  // than at the first draw.
+  if (const auto& texture = found->texture()) texture->bringPixelsBack();
+  return found;
 }
 
 size_t FlxBitmapFrontEnd::count() const {
@@ -48,6 +57,7 @@ FlxGraphicPtr FlxBitmapFrontEnd::insert(const std::string& key, BitmapDataPtr bi
   // Another thread may have made the same graphic meanwhile: keep the first.
   if (added)
     it->second = std::make_shared<FlxGraphic>(key, std::move(bitmap), FlxGraphic::defaultPersist);
+  it->second->askedInScreen.store(screen_);
   return it->second;
 }
 
@@ -111,6 +121,22 @@ void FlxBitmapFrontEnd::clearUnused() {
     else
       ++it;
   }
+}
+
+void FlxBitmapFrontEnd::beginScreen() {
+  std::lock_guard lock(mutex_);
+  ++screen_;
+}
+
+void FlxBitmapFrontEnd::setAsideIdle() {
+  std::vector<FlxGraphicPtr> idle;
+  {
+    std::lock_guard lock(mutex_);
+    for (const auto& [key, g] : cache_)
+      if (g.use_count() == 1 && g->askedInScreen.load() != screen_) idle.push_back(g);
+  }
+  for (const auto& g : idle)
+    if (const auto& texture = g->texture()) texture->setPixelsAside();
 }
 
 void FlxBitmapFrontEnd::reset() {

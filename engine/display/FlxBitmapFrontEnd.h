@@ -38,6 +38,12 @@ class FlxBitmapFrontEnd {
 
   // Drops cached graphics that are neither persistent nor in use.
   void clearUnused();
+  // Around a new screen's create: a persistent graphic that nothing holds
+  // and that the new screen did not ask for gives back its picture's
+  // decoded and uploaded copies (read again from its file when drawn), so
+  // the art of screens left behind does not stay in memory. Main thread.
+  void beginScreen();
+  void setAsideIdle();
   // Drops everything, and forgets what was reported.
   void reset();
   // Logs `line` only the first time something is reported under `key`
@@ -51,5 +57,6 @@ class FlxBitmapFrontEnd {
   mutable std::mutex mutex_;
   std::unordered_map<std::string, FlxGraphicPtr> cache_;
   unsigned long long counter_ = 0;
+  unsigned screen_ = 0;
   std::unordered_set<std::string> reported_;
 };

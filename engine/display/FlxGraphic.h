@@ -2,6 +2,7 @@
 // A cached image: its bitmap, the cache key, whether it survives screen
 // switches, and the frame collections already cut from it (a parsed atlas
 // is kept here so that the same image is parsed once).
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -31,6 +32,9 @@ class FlxGraphic : public std::enable_shared_from_this<FlxGraphic> {
   bool persist;
   // Dropped by clearUnused() once nothing else holds it.
   bool destroyOnNoUse = true;
+  // The screen (FlxG::bitmap's count of screens) that last asked the cache
+  // for this graphic.
+  std::atomic<unsigned> askedInScreen{0};
 
   // The atlas parsed from this image (Sparrow or packer); later parses of
   // the same image return it. Guarded by framesMutex() (a worker may build

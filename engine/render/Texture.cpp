@@ -108,9 +108,17 @@ std::size_t Texture::setPixelsAside() {
   coverage();
   shownCells();
   std::lock_guard lock(pixelMutex_);
-  if (!source_ || keepPixels || setAside_.load() || gpu_.id != 0 || pixels_.empty()) return 0;
-  const std::size_t bytes = pixels_.capacity() * sizeof(Rgba);
+  if (!source_ || keepPixels || setAside_.load()) return 0;
+  const bool uploaded = gpu_.id != 0;
+  if (!uploaded && pixels_.empty()) return 0;
+  std::size_t bytes = pixels_.capacity() * sizeof(Rgba);
   std::vector<Rgba>().swap(pixels_);
+  if (uploaded) {
+    releaseGpuTexture(gpu_.owner, gpu_.id);
+    gpu_ = Gpu{};
+    bytes += static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * sizeof(Rgba);
+    dirty_.store(true);
+  }
   setAside_.store(true);
   return bytes;
 }

@@ -67,9 +67,10 @@ class Texture {
   // is drawn or read.
   using PixelSource = std::function<std::optional<std::vector<Rgba>>()>;
   void setPixelSource(PixelSource source);
-  // Frees the CPU copy of a picture with a source that is neither uploaded
-  // yet nor edited after upload; the bytes freed, 0 when it keeps its copy.
-  // Main thread only (the renderer's handle is read).
+  // Gives back the copies of a picture with a source that is not edited
+  // after upload: its CPU copy and the renderer's; both are made again at
+  // its next draw. The bytes freed, 0 when it keeps them. Main thread only
+  // (the renderer's copy goes at once).
   std::size_t setPixelsAside();
   bool pixelsSetAside() const { return setAside_.load(); }
   // Reads the pixels of a picture set aside again (a source that fails or

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "AssetTree.h"
+#include "GraphicsTestSupport.h"
 #include "core/FlxG.h"
 #include "display/FlxAtlasFrames.h"
+#include "display/FlxSprite.h"
 #include "harness/Harness.h"
+#include "render/Image.h"
 
 namespace {
 
@@ -86,6 +89,49 @@ TEST(BitmapFrontEnd, AnAtlasThatCannotBeUsedIsReportedOncePerDescription) {
               1)
         << c.description;
   }
+}
+
+// A screen that asks the cache for some pictures in its create.
+struct AskingScreen : FlxState {
+  std::vector<std::string> ids;
+  explicit AskingScreen(std::vector<std::string> asked) : ids(std::move(asked)) {}
+  void create() override {
+    for (const auto& id : ids) FlxG::bitmap.add(id);
+  }
+};
+
+TEST(BitmapFrontEnd, ArtOfScreensLeftBehindGivesBackItsCopiesUntilAskedForAgain) {
+  graphics_test::Scene scene;
+  graphics_test::AssetDir dir;
+  const auto colour = [](int x, int y) {
+    return 0xFF000000u | static_cast<std::uint32_t>(x * 40 + y);
+  };
+  std::vector<std::string> ids;
+  for (const char* name : {"left.png", "kept.png", "held.png", "asked.png"})
+    ids.push_back(graphics_test::writePng(dir / name, 6, 5, colour));
+  FlxGraphic::defaultPersist = true;
+  for (const auto& id : {ids[0], ids[1]}) scene.state().add(std::make_shared<FlxSprite>(0, 0, id));
+  auto held = FlxG::bitmap.add(ids[2]);
+  FlxG::bitmap.add(ids[3]);
+  // Their pictures, looked at without holding the graphics.
+  std::vector<vexa::render::TexturePtr> textures;
+  for (const auto& id : ids) textures.push_back(FlxG::bitmap.add(id)->texture());
+
+  // The next screen shows "kept" again and asks for "asked"; "held" is
+  // still held by someone; "left" is the old screen's alone.
+  FlxG::switchState(std::make_shared<AskingScreen>(std::vector{ids[1], ids[3]}));
+  scene.frame();
+  EXPECT_TRUE(textures[0]->pixelsSetAside());
+  EXPECT_TRUE(textures[0]->pixels().empty());
+  for (size_t i : {1, 2, 3}) EXPECT_FALSE(textures[i]->pixelsSetAside()) << ids[i];
+
+  // Asked for again, it comes back as its file has it, from the same cache entry.
+  FlxG::switchState(std::make_shared<AskingScreen>(std::vector{ids[0]}));
+  scene.frame();
+  EXPECT_FALSE(textures[0]->pixelsSetAside());
+  EXPECT_EQ(textures[0]->pixels(), vexa::render::loadImageFile(dir / "left.png")->pixels);
+  EXPECT_EQ(FlxG::bitmap.add(ids[0])->texture(), textures[0]);
+  EXPECT_TRUE(textures[1]->pixelsSetAside()) << "no longer shown nor asked for";
 }
 
 }  // namespace

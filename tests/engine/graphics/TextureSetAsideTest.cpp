@@ -6,6 +6,7 @@
 #include "GLScene.h"
 #include "GraphicsTestSupport.h"
 #include "display/BitmapData.h"
+#include "display/FlxGraphic.h"
 #include "display/FlxSprite.h"
 #include "render/ShownCells.h"
 #include "render/Texture.h"
@@ -55,21 +56,17 @@ TEST(TextureSetAside, KeepsTheCopyOfPicturesThatCannotBeReadAgainOrAreInUse) {
     const char* name;
     bool source;
     bool keepPixels;
-    unsigned gpuId;
   };
   const Case cases[] = {
-      {"no source", false, false, 0},
-      {"edited after upload", true, true, 0},
-      {"uploaded", true, false, 7},
+      {"no source", false, false},
+      {"edited after upload", true, true},
   };
   for (const auto& c : cases) {
     Texture t(4, 4, graded(4, 4));
     if (c.source) t.setPixelSource([] { return std::optional(graded(4, 4)); });
     t.keepPixels = c.keepPixels;
-    t.gpu().id = c.gpuId;
     EXPECT_EQ(t.setPixelsAside(), 0u) << c.name;
     EXPECT_EQ(t.pixels(), graded(4, 4)) << c.name;
-    t.gpu().id = 0;
   }
   Texture empty(0, 0, {});
   empty.setPixelSource([] { return std::optional(std::vector<Rgba>{}); });
@@ -125,6 +122,38 @@ TEST(TextureSetAside, AssetPicturesComeBackForReadsEditsAndDrawing) {
     for (int x = 0; x < 24; ++x) differing += px[y * w + x] != px[y * w + x + 32];
   EXPECT_EQ(differing, 0);
   EXPECT_EQ(testing_support::rgb(px, w, 3, 4), colour(3, 4) & 0xFFFFFF);
+}
+
+// A picture drawn, then left behind by its screen, gives back the
+// renderer's copy too and looks the same when a later screen shows it.
+TEST(TextureSetAside, AnUploadedPictureLeftBehindIsUploadedAgainWhenShown) {
+  graphics_test::AssetDir dir;
+  auto image = graphics_test::writePng(dir / "shown.png", 24, 20, [](int x, int y) {
+    return 0xFF000000u | static_cast<std::uint32_t>(x * 10) << 8 | y * 12u;
+  });
+  FlxGraphic::defaultPersist = true;
+  auto show = [image](FlxState& s) { s.add(std::make_shared<FlxSprite>(0, 0, image)); };
+  GLScene scene(32, 24, show);
+  int w = 0, h = 0;
+  const auto first = scene.frame(w, h);
+  auto texture = FlxG::bitmap.add(image)->texture();
+  ASSERT_NE(texture->gpu().id, 0u);
+
+  struct Blank : FlxState {};
+  FlxG::switchState(std::make_shared<Blank>());
+  scene.frame(w, h);
+  EXPECT_EQ(texture->gpu().id, 0u);
+  EXPECT_TRUE(texture->pixelsSetAside());
+
+  struct Shows : FlxState {
+    std::string id;
+    void create() override { add(std::make_shared<FlxSprite>(0, 0, id)); }
+  };
+  auto again = std::make_shared<Shows>();
+  again->id = image;
+  FlxG::switchState(again);
+  EXPECT_EQ(scene.frame(w, h), first);
+  EXPECT_NE(texture->gpu().id, 0u);
 }
 
 }  // namespace
