@@ -90,6 +90,7 @@ struct GLRenderer::Target {
   GLuint fbo = 0;
   std::shared_ptr<Texture> texture;
   bool used = false;
+  int straightFrames = 0;  // drawn straight since it was last needed
   ~Target() {
     if (fbo) glDeleteFramebuffers(1, &fbo);
   }
@@ -465,6 +466,7 @@ void GLRenderer::drawCamera(const CameraFrame& cam, const DrawBatch& batch) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
   }
   target->used = true;
+  target->straightFrames = 0;
   glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
   glViewport(0, 0, tw, th);
   glClearColor(0, 0, 0, 0);
@@ -514,8 +516,11 @@ void GLRenderer::drawCamera(const CameraFrame& cam, const DrawBatch& batch) {
 }
 
 void GLRenderer::drawStraight(const CameraFrame& cam, const DrawBatch& batch, int tw, int th) {
-  // A picture kept for the camera stays for when it needs one again.
-  if (auto it = targets_.find(cam.key); it != targets_.end()) it->second->used = true;
+  // A picture kept for the camera stays a while for when it needs one again
+  // (a camera that turns or fades now and then), not for good: a window-sized
+  // picture is megabytes held by the driver.
+  if (auto it = targets_.find(cam.key); it != targets_.end())
+    it->second->used = ++it->second->straightFrames < kKeptTargetFrames;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, windowWidth_, windowHeight_);
   const double left = cam.scaleX * (cam.x + cam.shakeX) + cam.offsetX;

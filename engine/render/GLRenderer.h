@@ -38,6 +38,11 @@ class GLRenderer final : public Renderer {
     return captured_;
   }
 
+  // Frames a camera's own picture is kept while the camera draws straight.
+  static constexpr int kKeptTargetFrames = 120;
+  // Cameras' own pictures held now.
+  size_t cameraPictures() const { return targets_.size(); }
+
   // Compiles a shader now (drawing does it at first use); false and a log
   // in shader.compileLog when it does not compile.
   bool prepareShader(FlxGraphicsShader& shader);

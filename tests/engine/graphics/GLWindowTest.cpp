@@ -211,6 +211,34 @@ TEST(GLWindow, PlainCamerasDrawStraightAndStayInTheirPlace) {
   EXPECT_EQ(stats.straightCameras, 2);
 }
 
+// A camera that needed its own picture once keeps it a while, then gives it
+// back, and makes a new one when it needs one again.
+TEST(GLWindow, ACameraDrawingStraightGivesBackItsPictureAfterAWhile) {
+  std::shared_ptr<FlxCamera> camera;
+  GLScene scene(64, 32, [&](FlxState& s) {
+    camera = std::make_shared<FlxCamera>(16, 0, 32, 32);
+    camera->bgColor = 0xFF0000FF;
+    camera->angle = 90;
+    FlxG::cameras.add(camera, false);
+    auto red = std::make_shared<FlxSprite>(0, 0);
+    red->makeGraphic(8, 32, 0xFFFF0000);
+    red->setCameras({camera});
+    s.add(red);
+  });
+  auto& renderer = scene.window->renderer();
+  int w = 0, h = 0;
+  const auto turned = scene.frame(w, h);
+  ASSERT_EQ(renderer.cameraPictures(), 1u);
+  camera->angle = 0;
+  for (int i = 1; i < vexa::render::GLRenderer::kKeptTargetFrames; ++i) scene.frame(w, h);
+  EXPECT_EQ(renderer.cameraPictures(), 1u);
+  scene.frame(w, h);
+  EXPECT_EQ(renderer.cameraPictures(), 0u);
+  camera->angle = 90;
+  EXPECT_EQ(scene.frame(w, h), turned);
+  EXPECT_EQ(renderer.cameraPictures(), 1u);
+}
+
 // Opaque quads are drawn without blending and clear pictures not at all;
 // what shows is the same as when everything is blended.
 TEST(GLWindow, OpaqueQuadsGoUnblendedAndClearPicturesAreLeftOut) {
