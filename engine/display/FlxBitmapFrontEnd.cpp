@@ -135,8 +135,11 @@ void FlxBitmapFrontEnd::setAsideIdle() {
     for (const auto& [key, g] : cache_)
       if (g.use_count() == 1 && g->askedInScreen.load() != screen_) idle.push_back(g);
   }
+  // Pictures decoded but never drawn are left as they are: most are
+  // loaded ahead for a screen that asks for them later (the title's art).
   for (const auto& g : idle)
-    if (const auto& texture = g->texture()) texture->setPixelsAside();
+    if (const auto& texture = g->texture(); texture && texture->uploaded())
+      texture->setPixelsAside();
 }
 
 void FlxBitmapFrontEnd::reset() {

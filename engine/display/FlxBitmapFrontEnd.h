@@ -38,10 +38,11 @@ class FlxBitmapFrontEnd {
 
   // Drops cached graphics that are neither persistent nor in use.
   void clearUnused();
-  // Around a new screen's create: a persistent graphic that nothing holds
-  // and that the new screen did not ask for gives back its picture's
-  // decoded and uploaded copies (read again from its file when drawn), so
-  // the art of screens left behind does not stay in memory. Main thread.
+  // Around a new screen's create: a persistent graphic drawn before that
+  // nothing holds now and that the new screen did not ask for gives back
+  // its picture's copies (read again from its file when asked for or
+  // drawn), so the art of screens left behind does not stay in memory.
+  // Main thread.
   void beginScreen();
   void setAsideIdle();
   // Drops everything, and forgets what was reported.

@@ -63,8 +63,8 @@ class Texture {
   void reset(int width, int height, std::vector<Rgba> pixels);
 
   // Where the pixels can be read again (a picture's file). With one, a
-  // picture that is loaded but not shown can give back its CPU copy until it
-  // is drawn or read.
+  // picture that is not shown can give back its copies until it is drawn
+  // or read again.
   using PixelSource = std::function<std::optional<std::vector<Rgba>>()>;
   void setPixelSource(PixelSource source);
   // Gives back the copies of a picture with a source that is not edited
@@ -73,6 +73,7 @@ class Texture {
   // (the renderer's copy goes at once).
   std::size_t setPixelsAside();
   bool pixelsSetAside() const { return setAside_.load(); }
+  bool uploaded() const { return gpu_.id != 0; }
   // Reads the pixels of a picture set aside again (a source that fails or
   // gives another size leaves it clear, at its size); nothing otherwise.
   // Called before its upload and before pixel reads and edits.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AssetTree.h"
+#include "GLScene.h"
 #include "GraphicsTestSupport.h"
 #include "core/FlxG.h"
 #include "display/FlxAtlasFrames.h"
@@ -101,33 +102,39 @@ struct AskingScreen : FlxState {
 };
 
 TEST(BitmapFrontEnd, ArtOfScreensLeftBehindGivesBackItsCopiesUntilAskedForAgain) {
-  graphics_test::Scene scene;
   graphics_test::AssetDir dir;
   const auto colour = [](int x, int y) {
     return 0xFF000000u | static_cast<std::uint32_t>(x * 40 + y);
   };
   std::vector<std::string> ids;
-  for (const char* name : {"left.png", "kept.png", "held.png", "asked.png"})
+  for (const char* name : {"left.png", "kept.png", "held.png", "asked.png", "ahead.png"})
     ids.push_back(graphics_test::writePng(dir / name, 6, 5, colour));
   FlxGraphic::defaultPersist = true;
-  for (const auto& id : {ids[0], ids[1]}) scene.state().add(std::make_shared<FlxSprite>(0, 0, id));
+  testing_support::GLScene scene(16, 16, [&](FlxState& s) {
+    for (size_t i = 0; i < 4; ++i) s.add(std::make_shared<FlxSprite>(0, 0, ids[i]));
+    // Loaded ahead for a later screen, never drawn here.
+    FlxG::bitmap.add(ids[4]);
+  });
+  int w = 0, h = 0;
+  scene.frame(w, h);
   auto held = FlxG::bitmap.add(ids[2]);
-  FlxG::bitmap.add(ids[3]);
   // Their pictures, looked at without holding the graphics.
   std::vector<vexa::render::TexturePtr> textures;
   for (const auto& id : ids) textures.push_back(FlxG::bitmap.add(id)->texture());
+  ASSERT_TRUE(textures[0]->uploaded());
 
   // The next screen shows "kept" again and asks for "asked"; "held" is
-  // still held by someone; "left" is the old screen's alone.
+  // still held by someone; "left" was the old screen's alone.
   FlxG::switchState(std::make_shared<AskingScreen>(std::vector{ids[1], ids[3]}));
-  scene.frame();
+  scene.frame(w, h);
   EXPECT_TRUE(textures[0]->pixelsSetAside());
-  EXPECT_TRUE(textures[0]->pixels().empty());
-  for (size_t i : {1, 2, 3}) EXPECT_FALSE(textures[i]->pixelsSetAside()) << ids[i];
+  EXPECT_FALSE(textures[0]->uploaded());
+  for (size_t i : {1, 2, 3, 4}) EXPECT_FALSE(textures[i]->pixelsSetAside()) << ids[i];
+  EXPECT_FALSE(textures[4]->pixels().empty()) << "what was loaded ahead stays decoded";
 
-  // Asked for again, it comes back as its file has it, from the same cache entry.
+  // Asked for again, it comes back as its file has it, from the same entry.
   FlxG::switchState(std::make_shared<AskingScreen>(std::vector{ids[0]}));
-  scene.frame();
+  scene.frame(w, h);
   EXPECT_FALSE(textures[0]->pixelsSetAside());
   EXPECT_EQ(textures[0]->pixels(), vexa::render::loadImageFile(dir / "left.png")->pixels);
   EXPECT_EQ(FlxG::bitmap.add(ids[0])->texture(), textures[0]);
