@@ -84,6 +84,7 @@ void TitleState::create() {
   if (const auto* pick = FlxG::random.getObject(pairs)) curWacky = *pick;
 
   MusicBeatState::create();
+  introArt_ = preload();
 
   if (vexa::json::isSet(FlxG::save.data, "weekUnlocked")) {
     auto& unlocked = StoryMenuState::weekUnlocked;

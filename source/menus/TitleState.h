@@ -63,6 +63,10 @@ class TitleState : public MusicBeatState {
   void update(double elapsed) override;
 
  private:
+  // The intro's art, asked for as the screen is made: what an earlier screen
+  // switch gave back is read again then, behind the transition, not in the
+  // middle of the intro.
+  std::vector<FlxGraphicPtr> introArt_;
   void addTextRow(const std::string& text, int row);
   std::shared_ptr<FlxSprite> addLayer(const std::string& image, double scale);
   void confirm();

@@ -9,10 +9,13 @@
 #include "MenuAssets.h"
 #include "beat/Conductor.h"
 #include "core/FlxG.h"
+#include "core/FlxState.h"
+#include "display/FlxGraphic.h"
 #include "input/FlxKey.h"
 #include "menus/MainMenuState.h"
 #include "menus/StoryMenuState.h"
 #include "menus/TitleState.h"
+#include "render/Texture.h"
 #include "shell/StateOrigin.h"
 
 namespace {
@@ -339,6 +342,25 @@ TEST_F(TitleStateTest, LaterEntrySkipsTheIntroAndKeepsTheMusic) {
   EXPECT_TRUE(title().skippedIntro);
   EXPECT_EQ(FlxG::sound.music, music);
   EXPECT_GE(music->getTime(), musicAt);
+}
+
+TEST_F(TitleStateTest, ALaterEntryReadsBackGivenBackArtAsItIsMadeNotMidIntro) {
+  // As in the game, the art stays cached across screens.
+  open(Json::object(), 7, [] { FlxGraphic::defaultPersist = true; });
+  waitForIntro();
+  // Left for another screen, the title's art is given back, as a screen
+  // switch gives back drawn art that nothing holds.
+  FlxG::switchState(std::make_shared<FlxState>());
+  h->step();
+  std::vector<vexa::render::TexturePtr> art;
+  for (const auto& graphic : TitleState::preload()) art.push_back(graphic->texture());
+  ASSERT_FALSE(art.empty());
+  for (const auto& texture : art) texture->setPixelsAside();
+
+  FlxG::switchState(std::make_shared<RecordingTitle>());
+  h->step();
+  ASSERT_EQ(title().credGroup, nullptr) << "the intro is not built yet";
+  for (const auto& texture : art) EXPECT_FALSE(texture->pixelsSetAside());
 }
 
 TEST_F(TitleStateTest, SavedUnlocksPatchTheWeekList) {
