@@ -42,20 +42,30 @@ struct SongFolder {
   fs::path path;
 };
 
+// One pause in a thousand opens the other pause screen instead; a fixed seed
+// keeps every play of these tests on the menu. The harness seeds the game's
+// generator once the game is made (making it draws a new seed).
+Harness::Options seededOptions() {
+  Harness::Options options;
+  options.randomSeed = 2024;
+  return options;
+}
+
 // A play of "Pause Song" paused with ENTER once the countdown runs.
 struct PauseHost : PlayHost {
-  PauseHost() : PlayHost(chart(150, {section(true, {{3000, 0}})}, "Pause Song")) {}
+  PauseHost()
+      : PlayHost(chart(150, {section(true, {{3000, 0}})}, "Pause Song"), seededOptions()) {}
   void startPaused() {
-    // One pause in a thousand opens the other pause screen instead; a fixed
-    // seed keeps every play of these tests on the menu.
-    FlxG::random.setInitialSeed(2024);
     start();
     playScreen = &play();
     h.tap(FlxKey::ENTER);
   }
   PauseSubState& pause() {
     auto sub = std::dynamic_pointer_cast<PauseSubState>(playScreen->subState);
-    if (!sub) throw std::runtime_error("the pause menu is not open");
+    if (!sub)
+      throw std::runtime_error(h.traced("SHRED MAN EASTER EGG")
+                                   ? "the pause opened the other pause screen"
+                                   : "the pause menu is not open");
     return *sub;
   }
   std::vector<std::string> shownItems() {
