@@ -6,6 +6,11 @@ if(VEXA_SANITIZE)
   set(vexa_sanitizer_flags -fsanitize=address,undefined,float-cast-overflow
                            -fno-sanitize-recover=undefined,float-cast-overflow
                            -fno-omit-frame-pointer)
-  target_compile_options(vexa_sanitizers INTERFACE ${vexa_sanitizer_flags})
+  # -O1 with line tables only: the reports keep their file and line, and the
+  # tree builds in half the time of -O2 -g. Under AddressSanitizer gcc 12
+  # warns of uninitialised members inside the standard library's regex
+  # automaton, where nothing is uninitialised; the normal build keeps the warning.
+  target_compile_options(vexa_sanitizers INTERFACE ${vexa_sanitizer_flags} -O1 -g1
+                         -Wno-maybe-uninitialized)
   target_link_options(vexa_sanitizers INTERFACE ${vexa_sanitizer_flags})
 endif()
