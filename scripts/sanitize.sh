@@ -7,14 +7,24 @@
 # instrumented.
 #
 #   scripts/sanitize.sh                               # build, then run
+#   scripts/sanitize.sh build                         # build only
+#   scripts/sanitize.sh run                           # run what is built
 #   SANITIZE_SEEDS="4242 101" scripts/sanitize.sh     # two shuffled orders
 set -euo pipefail
 cd "$(dirname "$0")/.."
+step="${1:-all}"
 tree=build-sanitize
-cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_SANITIZE=ON \
-  -DVEXA_BUILD_BENCH=OFF >/dev/null
-cmake --build "$tree" -j"$(nproc)" \
-  --target engine_tests game_tests tools_tests vexa_keep_libraries_loaded
+if [[ ! "$step" =~ ^(all|build|run)$ ]]; then
+  echo "usage: sanitize.sh [build|run]" >&2
+  exit 2
+fi
+if [ "$step" != run ]; then
+  cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_SANITIZE=ON \
+    -DVEXA_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$tree" -j"$(nproc)" \
+    --target engine_tests game_tests tools_tests vexa_keep_libraries_loaded
+fi
+[ "$step" = build ] && exit 0
 supp="$PWD/scripts/sanitizers"
 # The sanitizer runtime must come first; the second library keeps what the
 # video library and the GL driver load in memory until the leak check.
