@@ -103,7 +103,7 @@ std::vector<Frame> numberedFrames(const std::vector<std::string>& prefixes,
   std::vector<Frame> frames;
   for (const auto& p : prefixes)
     for (int i = 0; i < 2; ++i) {
-      char digits[8];
+      char digits[12];  // room for any int, which gcc checks for
       std::snprintf(digits, sizeof digits, "%04d", i);
       frames.push_back({p + digits, size(p)});
     }
