@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "display/GraphicAssets.h"
@@ -36,17 +37,27 @@ std::shared_ptr<BitmapData> BitmapData::fromFile(const std::string& path) {
   return bmp;
 }
 
-std::shared_ptr<BitmapData> BitmapData::fromAsset(const std::string& id, std::string* unreadable) {
+namespace {
+
+// An asset's picture, read and decoded; empty when either fails (the
+// decoder's reason then goes to `unreadable`).
+std::optional<vexa::render::Image> readAssetImage(const std::string& id,
+                                                  std::string* unreadable = nullptr) {
   auto bytes = vexa::readAssetBytes(id);
-  if (!bytes) return nullptr;
-  auto img = vexa::render::decodeImage(*bytes, unreadable);
+  if (!bytes) return std::nullopt;
+  return vexa::render::decodeImage(*bytes, unreadable);
+}
+
+}  // namespace
+
+std::shared_ptr<BitmapData> BitmapData::fromAsset(const std::string& id, std::string* unreadable) {
+  auto img = readAssetImage(id, unreadable);
   if (!img) return nullptr;
   auto bmp = std::make_shared<BitmapData>(std::move(*img), id);
   bmp->texture_->setPixelSource([id]() -> std::optional<std::vector<Rgba>> {
-    auto again = vexa::readAssetBytes(id);
-    auto img = again ? vexa::render::decodeImage(*again) : std::nullopt;
-    if (!img) return std::nullopt;
-    return std::move(img->pixels);
+    auto again = readAssetImage(id);
+    if (!again) return std::nullopt;
+    return std::move(again->pixels);
   });
   return bmp;
 }
