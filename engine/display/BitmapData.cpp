@@ -63,17 +63,15 @@ std::shared_ptr<BitmapData> BitmapData::fromAsset(const std::string& id, std::st
 }
 
 std::uint32_t BitmapData::getPixel32(int x, int y) const {
-  texture_->bringPixelsBack();
-  std::lock_guard lock(texture_->pixelMutex());
+  auto lock = texture_->lockPixels();
   const auto& px = texture_->pixels();
   if (x < 0 || y < 0 || x >= width() || y >= height() || px.empty()) return 0;
   return unpremultiply(px[static_cast<size_t>(y) * width() + x]);
 }
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
-  texture_->bringPixelsBack();
   {
-    std::lock_guard lock(texture_->pixelMutex());
+    auto lock = texture_->lockPixels();
     auto& px = texture_->pixels();
     if (x < 0 || y < 0 || x >= width() || y >= height() || px.empty()) return;
     if (!transparent_) argb |= 0xFF000000u;
@@ -99,9 +97,8 @@ PixelRect clampRect(const FlxRect& r, int w, int h) {
 void BitmapData::fillRect(const FlxRect& rect, std::uint32_t argb) {
   if (!transparent_) argb |= 0xFF000000u;
   Rgba p = premultiply(argb);
-  texture_->bringPixelsBack();
   {
-    std::lock_guard lock(texture_->pixelMutex());
+    auto lock = texture_->lockPixels();
     auto& px = texture_->pixels();
     if (px.empty()) return;
     PixelRect r = clampRect(rect, width(), height());
@@ -120,9 +117,8 @@ void BitmapData::setPixels(const FlxRect& rect, const void* bytes, std::size_t l
   if (!bytes || length < needed) throw std::runtime_error("End of file was encountered");
   const auto* src = static_cast<const unsigned char*>(bytes);
   std::uint32_t forced = transparent_ ? 0 : 0xFF000000u;
-  texture_->bringPixelsBack();
   {
-    std::lock_guard lock(texture_->pixelMutex());
+    auto lock = texture_->lockPixels();
     auto& px = texture_->pixels();
     if (px.empty()) return;
     for (int y = r.y0; y < r.y1; ++y) {
@@ -170,10 +166,8 @@ void BitmapData::draw(const BitmapData& source, double scaleX, double scaleY, do
                       bool smoothing) {
   if (scaleX == 0 || scaleY == 0 || source.width() == 0 || source.height() == 0) return;
   std::vector<Rgba> src;
-  source.texture_->bringPixelsBack();
-  texture_->bringPixelsBack();
   {
-    std::lock_guard lock(source.texture_->pixelMutex());
+    auto lock = source.texture_->lockPixels();
     src = source.texture_->pixels();
   }
   if (src.empty()) return;
@@ -181,7 +175,7 @@ void BitmapData::draw(const BitmapData& source, double scaleX, double scaleY, do
   FlxRect dest(std::min(tx, tx + sw * scaleX), std::min(ty, ty + sh * scaleY),
                std::abs(sw * scaleX), std::abs(sh * scaleY));
   {
-    std::lock_guard lock(texture_->pixelMutex());
+    auto lock = texture_->lockPixels();
     auto& px = texture_->pixels();
     if (px.empty()) return;
     PixelRect r = clampRect(FlxRect(std::floor(dest.x), std::floor(dest.y),

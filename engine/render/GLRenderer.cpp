@@ -280,7 +280,7 @@ void GLRenderer::bindTexture(Texture& texture) {
   // Known before the CPU copy goes.
   texture.coverage();
   texture.shownCells();
-  std::lock_guard lock(texture.pixelMutex());
+  auto lock = texture.lockPixels();
   texture.clearDirty();
   auto& px = texture.pixels();
   int w = texture.width(), h = texture.height();

@@ -123,6 +123,11 @@ std::size_t Texture::setPixelsAside() {
   return bytes;
 }
 
+std::unique_lock<std::mutex> Texture::lockPixels() {
+  bringPixelsBack();
+  return std::unique_lock(pixelMutex_);
+}
+
 void Texture::bringPixelsBack() {
   if (!setAside_.load()) return;
   std::lock_guard lock(pixelMutex_);

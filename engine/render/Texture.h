@@ -40,7 +40,9 @@ class Texture {
   // Empty once the renderer uploaded a texture that need not keep them.
   std::vector<Rgba>& pixels() { return pixels_; }
   const std::vector<Rgba>& pixels() const { return pixels_; }
-  std::mutex& pixelMutex() const { return pixelMutex_; }
+  // Holds the CPU pixels for reading or changing them; a picture set aside
+  // is read back first.
+  std::unique_lock<std::mutex> lockPixels();
   void markDirty() {
     dirty_.store(true);
     coverage_.store(kCoverageUnknown);
@@ -76,7 +78,7 @@ class Texture {
   bool uploaded() const { return gpu_.id != 0; }
   // Reads the pixels of a picture set aside again (a source that fails or
   // gives another size leaves it clear, at its size); nothing otherwise.
-  // Called before its upload and before pixel reads and edits.
+  // lockPixels() calls it.
   void bringPixelsBack();
 
   // The renderer's handle; owner identifies the renderer that made it.
